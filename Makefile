@@ -1,0 +1,41 @@
+# Thin wrapper over CMake. `make run` and `make test` install what is missing first.
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+FUZZ_SECONDS ?= 30
+
+.PHONY: all deps configure build run test bench fuzz fuzz-smoke fontcheck clean
+
+all: build
+
+deps:
+	@bash tools/setup.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@bash tools/run-tutor.sh $(BUILD)
+
+# Everything: unit and GUI tests (offscreen), the sanitizer build of the library tests,
+# and a short fuzzing run. ctest's summary is the last thing printed.
+test: build fuzz-smoke
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+fuzz-smoke: deps
+	@bash tools/fuzz.sh $(FUZZ_SECONDS)
+
+fuzz: deps
+	@bash tools/fuzz.sh 600
+
+bench: build
+	@bash tools/bench.sh $(BUILD)
+
+fontcheck: build
+	@cmake --build $(BUILD) --target fontcheck
+
+clean:
+	rm -rf $(BUILD) build-fuzz
