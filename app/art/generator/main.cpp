@@ -1,0 +1,550 @@
+// Draws every picture of the tutor's two windows at its exact pixel size.
+//
+//   art-generator OUTDIR          write all pictures into OUTDIR
+//   art-generator --check DIR     verify the pictures in DIR (names, formats, sizes)
+//
+// Run it with QT_QPA_PLATFORM=offscreen; it needs no display.
+// Geometry below is in window pixels (the window layout is in twips, 15 per pixel).
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QRadialGradient>
+#include <QString>
+#include <QTransform>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------- palette
+
+namespace ink {
+const QColor skyTop(0x27, 0x5f, 0xa8);      // blue at the top of the main window
+const QColor skyMid(0x86, 0xae, 0xdc);
+const QColor skyBottom(0xf3, 0xf7, 0xfc);   // nearly white at the bottom
+const QColor navy(0x1b, 0x3a, 0x66);        // text on light grounds
+const QColor titleTop(0x3d, 0x80, 0xd4);    // title letters, gradient top
+const QColor titleBottom(0x17, 0x3c, 0x78); // title letters, gradient bottom
+const QColor red(0xc4, 0x2b, 0x22);         // the Manchu word, accents, the cross
+const QColor green(0x2a, 0x9a, 0x43);       // the check mark
+const QColor paleBlue(0xe4, 0xee, 0xfa);    // ground of check mark and cross
+const QColor panelEdge(0x9c, 0xb8, 0xdc);   // thin edge around the white panels
+const QColor buttonEdge(0x5a, 0x82, 0xb8);
+} // namespace ink
+
+// ---------------------------------------------------------------- layout (pixels)
+
+constexpr int kWindowW = 614;
+constexpr int kWindowH = 338;
+
+QRect fromTwips(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
+
+const QRect kPicture1 = fromTwips(600, 1440, 915, 2715);
+const QRect kPicture2 = fromTwips(1980, 1500, 1215, 2655);
+const QRect kHint = fromTwips(4980, 2220, 3855, 555);      // Label1
+const QRect kInput = fromTwips(4920, 3660, 3975, 495);     // txtInput
+const QRect kTime = fromTwips(1140, 4500, 735, 210);       // lbtime
+const QRect kSpeed = fromTwips(2760, 4500, 975, 255);      // lbshudu
+const QRect kScore = fromTwips(4620, 4500, 975, 255);      // lbZql
+const QPoint kStartButton(5700 / 15, 660 / 15);            // ImgStart
+const QPoint kAboutButton(7500 / 15, 660 / 15);            // ImgAbout
+const QPoint kMarkImage(3480 / 15, 3360 / 15);             // Image1 / Image2
+const QSize kButtonSize(94, 22);
+const QSize kMarkSize(60, 57);
+const QSize kTitleSize(298, 112);
+// Letter blocks: left 24 px, from the top of Picture1 down to below lb12 (its caption
+// is taller than its stored rectangle). The strip behind them stays plain.
+const QRect kBlockStrip(24, 96, 16, 156);
+
+// Manchu "manju", the name of the script: ᠮᠠᠨᠵᡠ
+const QString kManchuWord = QString::fromUtf16(u"\u182E\u1820\u1828\u1835\u1860");
+const QString kTitleText = QStringLiteral("Velmora");
+const QString kSubtitle = QString::fromUtf16(u"满文打字练习");
+
+// ---------------------------------------------------------------- fonts
+
+struct Faces {
+    QString latin;     // title letters
+    QString ming;      // Chinese texts, a Ming/Song face
+    QString mongolian; // Manchu script
+};
+
+[[noreturn]] void fail(const QString &what)
+{
+    std::fprintf(stderr, "art-generator: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+QString loadFace(const QString &file, const QString &preferred)
+{
+    const int id = QFontDatabase::addApplicationFont(file);
+    if (id < 0)
+        fail(QStringLiteral("cannot load font file %1").arg(file));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    for (const QString &f : families)
+        if (f == preferred)
+            return f;
+    if (families.isEmpty())
+        fail(QStringLiteral("no family in %1").arg(file));
+    return families.first();
+}
+
+Faces loadFaces()
+{
+    Faces faces;
+    faces.latin = loadFace(QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf"),
+                           QStringLiteral("Liberation Serif"));
+    faces.ming = loadFace(QStringLiteral("/usr/share/fonts/truetype/arphic/uming.ttc"),
+                          QStringLiteral("AR PL UMing CN"));
+    faces.mongolian = loadFace(QStringLiteral("/usr/share/fonts/truetype/noto/NotoSansMongolian-Regular.ttf"),
+                               QStringLiteral("Noto Sans Mongolian"));
+
+    // A missing glyph would silently become a box in the icon; refuse instead.
+    QFont mongolian(faces.mongolian);
+    const QRawFont raw = QRawFont::fromFont(mongolian);
+    for (QChar c : kManchuWord)
+        if (!raw.supportsCharacter(c))
+            fail(QStringLiteral("%1 lacks U+%2").arg(faces.mongolian).arg(c.unicode(), 4, 16, QChar('0')));
+    QFont ming(faces.ming);
+    const QRawFont rawMing = QRawFont::fromFont(ming);
+    for (QChar c : kSubtitle + QString::fromUtf16(u"开始练习关于时间速度得分"))
+        if (!rawMing.supportsCharacter(c))
+            fail(QStringLiteral("%1 lacks %2").arg(faces.ming, QString(c)));
+    return faces;
+}
+
+QFont pixelFont(const QString &family, qreal px, QFont::HintingPreference hinting = QFont::PreferNoHinting)
+{
+    QFont f(family);
+    f.setPixelSize(qRound(px));
+    f.setHintingPreference(hinting);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+// ---------------------------------------------------------------- helpers
+
+QImage newImage(QSize size, QColor fill)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(1.0);
+    img.fill(fill);
+    return img;
+}
+
+void beginPainter(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+// A soft shadow under a rounded rectangle: stacked translucent outlines.
+void softShadow(QPainter &p, const QRectF &r, qreal radius, int spread, int alpha)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (int i = spread; i >= 1; --i) {
+        QColor c(0x10, 0x2a, 0x50, alpha / spread);
+        p.setBrush(c);
+        const QRectF s = r.adjusted(-i * 0.5, -i * 0.5 + 1.0, i * 0.5, i * 0.5 + 1.5);
+        p.drawRoundedRect(s, radius + i * 0.5, radius + i * 0.5);
+    }
+    p.restore();
+}
+
+// A white panel with rounded corners and a thin edge, a little larger than `inner`.
+void whitePanel(QPainter &p, const QRect &inner, int margin, qreal radius)
+{
+    const QRectF r = QRectF(inner).adjusted(-margin, -margin, margin, margin);
+    softShadow(p, r, radius, 5, 60);
+    p.save();
+    p.setPen(QPen(ink::panelEdge, 1.0));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    p.restore();
+}
+
+// The Manchu word as an outline, shaped by the text engine, turned 90 degrees clockwise
+// so that the script runs downwards, and scaled to fit `box` (centred).
+QPainterPath manchuWordPath(const Faces &faces, const QRectF &box)
+{
+    QPainterPath path;
+    path.addText(0, 0, pixelFont(faces.mongolian, 200), kManchuWord);
+    path = QTransform().rotate(90).map(path);
+    const QRectF b = path.boundingRect();
+    const qreal scale = std::min(box.width() / b.width(), box.height() / b.height());
+    QTransform t;
+    t.translate(box.center().x(), box.center().y());
+    t.scale(scale, scale);
+    t.translate(-b.center().x(), -b.center().y());
+    return t.map(path);
+}
+
+// ---------------------------------------------------------------- title
+
+// The program's name and subtitle. `onDark` draws the light variant for the blue top
+// of the main window; otherwise the coloured letters on white of the About window.
+void drawTitle(QPainter &p, const Faces &faces, QPointF origin, qreal letterPx, qreal subPx, bool onDark)
+{
+    QFont letters = pixelFont(faces.latin, letterPx);
+    letters.setBold(true);
+    letters.setItalic(true);
+    const QFontMetricsF lm(letters);
+    const qreal baseline = origin.y() + lm.ascent();
+    QPainterPath word;
+    word.addText(origin.x(), baseline, letters, kTitleText);
+    const QRectF wb = word.boundingRect();
+
+    p.save();
+    p.setPen(Qt::NoPen);
+    if (onDark) {
+        p.setBrush(QColor(0x0c, 0x24, 0x4a, 90));
+        p.drawPath(word.translated(1.2, 1.6));
+        p.setBrush(Qt::white);
+        p.drawPath(word);
+    } else {
+        p.setBrush(QColor(0xd4, 0xe3, 0xf5));
+        p.drawPath(word.translated(2.0, 2.0));
+        QLinearGradient g(wb.topLeft(), wb.bottomLeft());
+        g.setColorAt(0.0, ink::titleTop);
+        g.setColorAt(1.0, ink::titleBottom);
+        p.setBrush(g);
+        p.drawPath(word);
+    }
+
+    // A red rule under the letters, fading out to the right.
+    const qreal ruleY = baseline + lm.descent() * 0.55;
+    const qreal ruleW = lm.horizontalAdvance(kTitleText);
+    QLinearGradient rule(origin.x(), 0, origin.x() + ruleW, 0);
+    const QColor ruleColour = onDark ? QColor(0xff, 0xff, 0xff) : ink::red;
+    QColor faded = ruleColour;
+    faded.setAlpha(0);
+    rule.setColorAt(0.0, ruleColour);
+    rule.setColorAt(0.7, ruleColour);
+    rule.setColorAt(1.0, faded);
+    p.setBrush(rule);
+    p.drawRect(QRectF(origin.x() + 2, ruleY, ruleW, onDark ? 1.0 : 2.0));
+
+    // Subtitle, spaced out under the rule.
+    QFont sub = pixelFont(faces.ming, subPx, QFont::PreferFullHinting);
+    sub.setLetterSpacing(QFont::AbsoluteSpacing, subPx * 0.28);
+    p.setFont(sub);
+    p.setPen(onDark ? QColor(0xea, 0xf2, 0xfc) : ink::navy);
+    const QFontMetricsF sm(sub);
+    p.drawText(QPointF(origin.x() + 3, ruleY + 4 + sm.ascent()), kSubtitle);
+    p.restore();
+}
+
+QImage makeTitle(const Faces &faces)
+{
+    QImage img = newImage(kTitleSize, Qt::white);
+    QPainter p(&img);
+    beginPainter(p);
+    // Emblem: the word "manju" in Manchu script, as on the icon.
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::red);
+    p.drawPath(manchuWordPath(faces, QRectF(16, 14, 26, 84)));
+    drawTitle(p, faces, QPointF(56, 6), 60, 17, false);
+    p.end();
+    return img;
+}
+
+// ---------------------------------------------------------------- main window
+
+QImage makeBackground(const Faces &faces)
+{
+    QImage img = newImage(QSize(kWindowW, kWindowH), Qt::white);
+    QPainter p(&img);
+    beginPainter(p);
+
+    QLinearGradient sky(0, 0, 0, kWindowH);
+    sky.setColorAt(0.0, ink::skyTop);
+    sky.setColorAt(0.42, ink::skyMid);
+    sky.setColorAt(0.85, ink::skyBottom);
+    sky.setColorAt(1.0, ink::skyBottom);
+    p.fillRect(img.rect(), sky);
+
+    // A faint glow behind the title; nothing near the buttons at the top right.
+    QRadialGradient glow(QPointF(90, 20), 170);
+    glow.setColorAt(0.0, QColor(255, 255, 255, 46));
+    glow.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.fillRect(img.rect(), glow);
+
+    drawTitle(p, faces, QPointF(20, 6), 38, 13, true);
+
+    // Glyph panes at the left, hint and input fields at the right.
+    whitePanel(p, kPicture1, 3, 6);
+    whitePanel(p, kPicture2, 3, 6);
+    whitePanel(p, kHint, 3, 6);
+    whitePanel(p, kInput, 3, 6);
+
+    // Status row: a light band with the three captions.
+    const QRectF band(28, kTime.top() - 5, kScore.right() + 10 - 28, 24);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.drawRoundedRect(band, 6, 6);
+    QFont captions = pixelFont(faces.ming, 14, QFont::PreferFullHinting);
+    p.setFont(captions);
+    p.setPen(ink::navy);
+    const QFontMetricsF cm(captions);
+    const auto caption = [&](const QString &text, const QRect &label) {
+        const qreal w = cm.horizontalAdvance(text);
+        // On the label's baseline: its font is 14 px too and starts at its top.
+        p.drawText(QPointF(label.left() - 6 - w, label.top() + cm.ascent()), text);
+    };
+    caption(QString::fromUtf16(u"时间"), kTime);
+    caption(QString::fromUtf16(u"速度"), kSpeed);
+    caption(QString::fromUtf16(u"得分"), kScore);
+    p.end();
+    return img;
+}
+
+// A light button face over the background at the button's own place, so the corners
+// outside its rounded outline blend in.
+QImage makeButton(const QImage &background, QPoint at, const Faces &faces, const QString &text)
+{
+    QImage img = background.copy(QRect(at, kButtonSize)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    beginPainter(p);
+    const QRectF face = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient g(0, 0, 0, kButtonSize.height());
+    g.setColorAt(0.0, QColor(0xff, 0xff, 0xff));
+    g.setColorAt(0.5, QColor(0xf1, 0xf6, 0xfc));
+    g.setColorAt(1.0, QColor(0xd6, 0xe3, 0xf3));
+    p.setPen(QPen(ink::buttonEdge, 1.0));
+    p.setBrush(g);
+    p.drawRoundedRect(face, 5, 5);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1.0));
+    p.drawLine(QPointF(5, 1.5), QPointF(kButtonSize.width() - 5, 1.5));
+
+    QFont f = pixelFont(faces.ming, 14, QFont::PreferFullHinting);
+    p.setFont(f);
+    p.setPen(ink::navy);
+    p.drawText(QRectF(0, 0, kButtonSize.width(), kButtonSize.height() + 1), Qt::AlignCenter, text);
+    p.end();
+    return img;
+}
+
+enum class Mark { Check, Cross };
+
+QImage makeMark(const QImage &background, Mark mark)
+{
+    QImage img = background.copy(QRect(kMarkImage, kMarkSize)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    beginPainter(p);
+    const QRectF card = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(ink::panelEdge, 1.0));
+    p.setBrush(ink::paleBlue);
+    p.drawRoundedRect(card, 8, 8);
+
+    QPainterPath stroke;
+    if (mark == Mark::Check) {
+        stroke.moveTo(15, 30);
+        stroke.lineTo(26, 41);
+        stroke.lineTo(46, 16);
+    } else {
+        stroke.moveTo(18, 16);
+        stroke.lineTo(42, 41);
+        stroke.moveTo(42, 16);
+        stroke.lineTo(18, 41);
+    }
+    const QColor colour = mark == Mark::Check ? ink::green : ink::red;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 10.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(stroke.translated(0, 1));
+    p.setPen(QPen(colour, 7.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(stroke);
+    p.end();
+    return img;
+}
+
+// ---------------------------------------------------------------- icon
+
+QImage makeIcon(const Faces &faces, int size)
+{
+    QImage img = newImage(QSize(size, size), Qt::transparent);
+    QPainter p(&img);
+    beginPainter(p);
+    const qreal margin = size <= 16 ? 0.0 : 1.0;
+    const QPainterPath word = manchuWordPath(faces, QRectF(margin, margin, size - 2 * margin, size - 2 * margin));
+    // Small sizes get a hairline of the same red around the outline, so the strokes
+    // stay solid instead of fading into the ground.
+    p.setPen(size <= 16 ? QPen(ink::red, 0.6) : QPen(ink::red, 0.35));
+    p.setBrush(ink::red);
+    p.drawPath(word);
+    p.end();
+    return img;
+}
+
+// Windows icon file holding both sizes as 32-bit bitmaps with an AND mask.
+QByteArray iconFile(const std::vector<QImage> &images)
+{
+    QByteArray out;
+    const auto u16 = [&out](quint16 v) { out.append(char(v & 0xff)); out.append(char(v >> 8)); };
+    const auto u32 = [&out](quint32 v) { for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xff)); };
+
+    std::vector<QByteArray> bitmaps;
+    for (const QImage &source : images) {
+        const QImage img = source.convertToFormat(QImage::Format_ARGB32);
+        const int w = img.width(), h = img.height();
+        QByteArray bmp;
+        const auto b32 = [&bmp](quint32 v) { for (int i = 0; i < 4; ++i) bmp.append(char((v >> (8 * i)) & 0xff)); };
+        const auto b16 = [&bmp](quint16 v) { bmp.append(char(v & 0xff)); bmp.append(char(v >> 8)); };
+        b32(40); b32(w); b32(2 * h); b16(1); b16(32); b32(0); b32(0); b32(0); b32(0); b32(0); b32(0);
+        for (int y = h - 1; y >= 0; --y)
+            for (int x = 0; x < w; ++x) b32(img.pixel(x, y));
+        const int maskStride = ((w + 31) / 32) * 4;
+        for (int y = h - 1; y >= 0; --y) {
+            QByteArray row(maskStride, '\0');
+            for (int x = 0; x < w; ++x)
+                if (qAlpha(img.pixel(x, y)) == 0)
+                    row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+            bmp.append(row);
+        }
+        bitmaps.push_back(bmp);
+    }
+
+    u16(0); u16(1); u16(quint16(images.size()));
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (size_t i = 0; i < images.size(); ++i) {
+        out.append(char(images[i].width() & 0xff));
+        out.append(char(images[i].height() & 0xff));
+        out.append(char(0)); out.append(char(0));
+        u16(1); u16(32);
+        u32(quint32(bitmaps[i].size()));
+        u32(offset);
+        offset += quint32(bitmaps[i].size());
+    }
+    for (const QByteArray &b : bitmaps)
+        out.append(b);
+    return out;
+}
+
+// ---------------------------------------------------------------- output
+
+void save(const QImage &img, const QString &dir, const QString &name)
+{
+    const QString path = QDir(dir).filePath(name);
+    const bool jpeg = name.endsWith(QLatin1String(".jpg"));
+    const QImage out = jpeg ? img.convertToFormat(QImage::Format_RGB32) : img;
+    if (!out.save(path, jpeg ? "JPEG" : "PNG", jpeg ? 95 : -1))
+        fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+int generate(const QString &dir)
+{
+    QDir().mkpath(dir);
+    const Faces faces = loadFaces();
+    const QImage background = makeBackground(faces);
+    save(background, dir, QStringLiteral("background.jpg"));
+    save(makeButton(background, kStartButton, faces, QString::fromUtf16(u"开始练习")), dir,
+         QStringLiteral("button-start.png"));
+    save(makeButton(background, kAboutButton, faces, QString::fromUtf16(u"关 于")), dir,
+         QStringLiteral("button-about.png"));
+    save(makeMark(background, Mark::Check), dir, QStringLiteral("check.png"));
+    save(makeMark(background, Mark::Cross), dir, QStringLiteral("cross.png"));
+    const QImage icon16 = makeIcon(faces, 16);
+    const QImage icon32 = makeIcon(faces, 32);
+    save(icon16, dir, QStringLiteral("icon-16.png"));
+    save(icon32, dir, QStringLiteral("icon-32.png"));
+    QFile ico(QDir(dir).filePath(QStringLiteral("icon.ico")));
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(iconFile({icon32, icon16})) < 0)
+        fail(QStringLiteral("cannot write icon.ico"));
+    ico.close();
+    save(makeTitle(faces), dir, QStringLiteral("title.jpg"));
+    return 0;
+}
+
+// ---------------------------------------------------------------- check
+
+struct Expected {
+    const char *name;
+    const char *format; // as QImageReader names it
+    QSize size;
+    bool transparentGround;
+};
+
+int check(const QString &dir)
+{
+    const Expected expected[] = {
+        {"background.jpg", "jpeg", QSize(kWindowW, kWindowH), false},
+        {"button-start.png", "png", kButtonSize, false},
+        {"button-about.png", "png", kButtonSize, false},
+        {"check.png", "png", kMarkSize, false},
+        {"cross.png", "png", kMarkSize, false},
+        {"icon-16.png", "png", QSize(16, 16), true},
+        {"icon-32.png", "png", QSize(32, 32), true},
+        {"title.jpg", "jpeg", kTitleSize, false},
+    };
+    int faults = 0;
+    const auto fault = [&faults](const QString &msg) {
+        std::fprintf(stderr, "FAIL %s\n", qPrintable(msg));
+        ++faults;
+    };
+    for (const Expected &e : expected) {
+        const QString path = QDir(dir).filePath(QString::fromLatin1(e.name));
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        const QByteArray format = reader.format(); // from the file's content, not its name
+        const QImage img = reader.read();
+        if (img.isNull()) {
+            fault(QStringLiteral("%1: %2").arg(path, reader.errorString()));
+            continue;
+        }
+        if (format != e.format)
+            fault(QStringLiteral("%1: stored as %2, expected %3").arg(path, QString::fromLatin1(format),
+                                                                      QString::fromLatin1(e.format)));
+        if (img.size() != e.size)
+            fault(QStringLiteral("%1: %2x%3 pixels, expected %4x%5").arg(path).arg(img.width()).arg(img.height())
+                      .arg(e.size.width()).arg(e.size.height()));
+        if (e.transparentGround) {
+            const QImage a = img.convertToFormat(QImage::Format_ARGB32);
+            int clear = 0, inked = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb px = a.pixel(x, y);
+                    if (qAlpha(px) == 0)
+                        ++clear;
+                    else if (qAlpha(px) > 200 && qRed(px) > 2 * qGreen(px) && qRed(px) > 2 * qBlue(px))
+                        ++inked;
+                }
+            if (clear < a.width() * a.height() / 3)
+                fault(QStringLiteral("%1: ground is not transparent").arg(path));
+            if (inked < a.width() * a.height() / 16)
+                fault(QStringLiteral("%1: too little red ink for the word").arg(path));
+        }
+    }
+    std::printf("%d picture(s) checked, %d fault(s)\n", int(std::size(expected)), faults);
+    return faults == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("--check"))
+        return check(args[2]);
+    if (args.size() == 2 && !args[1].startsWith(QLatin1Char('-')))
+        return generate(args[1]);
+    std::fprintf(stderr, "usage: art-generator OUTDIR | art-generator --check DIR\n");
+    return 2;
+}
