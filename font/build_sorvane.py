@@ -1,0 +1,188 @@
+#!/usr/bin/python3
+"""Build the Manchu display font Sorvane from Noto Sans Mongolian.
+
+Usage: build_sorvane.py NOTO_TTF OUT_TTF [VERSION]
+
+Every glyph code of the converter gets one glyph made of Noto Sans Mongolian's
+outlines: whole positional forms, or pieces of them cut with pyclipper and moved
+so that the codes of a word, drawn one after another with their advance widths and
+no shaping, join into the written word.  The glyph table lives in sorvane_glyphs.py.
+
+The font keeps Noto's coordinates and declares 1250 units per em instead of 1000,
+which draws every outline and advance at 0.8 of Noto's size: at 48 px the ink of a
+word then spans about 50 px across the column and fits the 61-px glyph pane.
+"""
+import sys
+
+import pyclipper
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.basePen import BasePen
+from fontTools.pens.recordingPen import DecomposingRecordingPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import TTFont
+
+import sorvane_glyphs as table
+
+UPM = 1250
+STEM_BOTTOM, STEM_TOP = 364, 444  # Noto's stem, font units
+CLIP_SCALE = 16  # pyclipper works on integers
+CURVE_STEPS = 12
+
+
+class _FlattenPen(BasePen):
+    """Collects a glyph's contours as polygons, curves cut into short lines."""
+
+    def __init__(self, glyphset):
+        super().__init__(glyphset)
+        self.polys, self._cur = [], None
+
+    def _moveTo(self, pt):
+        self._cur = [pt]
+
+    def _lineTo(self, pt):
+        self._cur.append(pt)
+
+    def _qCurveToOne(self, p1, p2):
+        p0 = self._cur[-1]
+        for i in range(1, CURVE_STEPS + 1):
+            t = i / CURVE_STEPS
+            a, b, c = (1 - t) ** 2, 2 * t * (1 - t), t * t
+            self._cur.append((a * p0[0] + b * p1[0] + c * p2[0],
+                              a * p0[1] + b * p1[1] + c * p2[1]))
+
+    def _curveToOne(self, p1, p2, p3):
+        p0 = self._cur[-1]
+        for i in range(1, CURVE_STEPS + 1):
+            t = i / CURVE_STEPS
+            a, b, c, d = (1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3
+            self._cur.append((a * p0[0] + b * p1[0] + c * p2[0] + d * p3[0],
+                              a * p0[1] + b * p1[1] + c * p2[1] + d * p3[1]))
+
+    def _closePath(self):
+        if self._cur and len(self._cur) > 2:
+            self.polys.append(self._cur)
+        self._cur = None
+
+    _endPath = _closePath
+
+
+def _to_clip(polys, dx=0, dy=0):
+    return [[(round((x + dx) * CLIP_SCALE), round((y + dy) * CLIP_SCALE)) for x, y in p]
+            for p in polys]
+
+
+def _from_clip(paths):
+    out = []
+    for p in paths:
+        pts = [(round(x / CLIP_SCALE), round(y / CLIP_SCALE)) for x, y in p]
+        # drop repeated points left by rounding
+        clean = [pt for i, pt in enumerate(pts) if pt != pts[i - 1]]
+        if len(clean) >= 3:
+            out.append(clean)
+    return out
+
+
+def _rect(x0, y0, x1, y1):
+    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+
+
+class Builder:
+    def __init__(self, noto_path):
+        self.noto = TTFont(noto_path)
+        self.gs = self.noto.getGlyphSet()
+        self.hmtx = self.noto['hmtx']
+
+    def polygons(self, name):
+        pen = _FlattenPen(self.gs)
+        rec = DecomposingRecordingPen(self.gs)
+        self.gs[name].draw(rec)
+        rec.replay(pen)
+        return pen.polys
+
+    def piece_polys(self, part):
+        """Polygons (Noto units, already moved) of one part of a code's glyph."""
+        kind = part[0]
+        if kind == 'glyph':  # ('glyph', name, dx[, dy])
+            _, name, dx, *rest = part
+            dy = rest[0] if rest else 0
+            return _to_clip(self.polygons(name), dx, dy)
+        if kind == 'cut':  # ('cut', name, (x0, y0, x1, y1), dx[, dy]): keep what lies in the box
+            _, name, box, dx, *rest = part
+            dy = rest[0] if rest else 0
+            pc = pyclipper.Pyclipper()
+            pc.AddPaths(_to_clip(self.polygons(name)), pyclipper.PT_SUBJECT, True)
+            pc.AddPath(_to_clip([_rect(*box)])[0], pyclipper.PT_CLIP, True)
+            got = pc.Execute(pyclipper.CT_INTERSECTION, pyclipper.PFT_NONZERO, pyclipper.PFT_NONZERO)
+            return [[(x + dx * CLIP_SCALE, y + dy * CLIP_SCALE) for x, y in p] for p in got]
+        if kind == 'stem':  # ('stem', x0, x1): a bare piece of the stem
+            _, x0, x1 = part
+            return _to_clip([_rect(x0, STEM_BOTTOM, x1, STEM_TOP)])
+        raise ValueError(part)
+
+    def outline(self, parts):
+        """Unites the parts of one glyph into clean TrueType contours."""
+        paths = []
+        for part in parts:
+            paths += self.piece_polys(part)
+        pen = TTGlyphPen(None)
+        if paths:
+            pc = pyclipper.Pyclipper()
+            pc.AddPaths(paths, pyclipper.PT_SUBJECT, True)
+            united = pc.Execute(pyclipper.CT_UNION, pyclipper.PFT_NONZERO, pyclipper.PFT_NONZERO)
+            for poly in _from_clip(united):
+                poly = list(reversed(poly))  # TrueType outer contours run clockwise
+                pen.moveTo(poly[0])
+                for pt in poly[1:]:
+                    pen.lineTo(pt)
+                pen.closePath()
+        return pen.glyph()
+
+
+def glyph_name(ch):
+    return 'space' if ch == ' ' else 'code%02X' % ord(ch)
+
+
+def build(noto_path, out_path, version):
+    b = Builder(noto_path)
+    order = ['.notdef']
+    glyphs = {'.notdef': TTGlyphPen(None).glyph()}
+    metrics = {'.notdef': (500, 0)}
+    cmap = {}
+    for ch, (adv, parts) in sorted(table.glyph_table().items()):
+        name = glyph_name(ch)
+        g = b.outline(parts)
+        g.recalcBounds(None)
+        order.append(name)
+        glyphs[name] = g
+        metrics[name] = (adv, getattr(g, 'xMin', 0) if g.numberOfContours else 0)
+        cmap[ord(ch)] = name
+
+    ymin = min(g.yMin for g in glyphs.values() if g.numberOfContours)
+    ymax = max(g.yMax for g in glyphs.values() if g.numberOfContours)
+    ascent, descent = table.vertical_metrics(ymin, ymax, UPM)
+
+    fb = FontBuilder(UPM, isTTF=True)
+    fb.setupGlyphOrder(order)
+    fb.setupCharacterMap(cmap)
+    fb.setupGlyf(glyphs)
+    fb.setupHorizontalMetrics(metrics)
+    fb.setupHorizontalHeader(ascent=ascent, descent=-descent, lineGap=0)
+    fb.setupNameTable(table.name_strings(version))
+    fb.setupOS2(version=4, achVendID='SRVN', usWeightClass=400, fsType=0,
+                sTypoAscender=ascent, sTypoDescender=-descent, sTypoLineGap=0,
+                usWinAscent=ascent, usWinDescent=descent,
+                fsSelection=0x40 | 0x80,  # REGULAR, USE_TYPO_METRICS
+                ulUnicodeRange1=1, ulCodePageRange1=1,
+                sxHeight=STEM_TOP, sCapHeight=STEM_TOP,
+                usDefaultChar=0, usBreakChar=32)
+    fb.setupPost(keepGlyphNames=False)
+    fb.font['head'].fontRevision = float(version)
+    fb.font['head'].created = fb.font['head'].modified = 0x7C259DC0  # fixed: builds are reproducible
+    fb.save(out_path)
+
+
+if __name__ == '__main__':
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    build(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else '1.000')

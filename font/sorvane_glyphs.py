@@ -1,0 +1,173 @@
+"""What each glyph code of Sorvane draws, made of Noto Sans Mongolian's outlines.
+
+Noto Sans Mongolian lies on its side: the stem of the script is a horizontal bar at
+y = 364..444; teeth hang below it, crowns and dots stand above it, and every glyph
+runs its stem 30 units past its advance, so glyphs set one after another join.
+Glyph names are Noto's (u1820.med = medial A, u182A_1823.fin = final ligature BO ...).
+
+Each entry is  code: (advance, parts)  with parts
+  ('glyph', noto_name, dx)             the whole glyph moved by dx
+  ('cut', noto_name, (x0,y0,x1,y1), dx) the part of a glyph inside the box, moved by dx
+  ('stem', x0, x1)                     a bare piece of stem
+All numbers are Noto units; the font draws them at 0.8 (1250 units per em).
+GLYPHS.md describes the same table in words.
+"""
+
+PANE_PX, CELL_TOP_PX, EM_PX = 61, 50, 48  # the glyph pane, where the cell top sits, 36 pt at 96 dpi
+
+TOP = (-2000, 760, 3000, 2000)  # box of what stands well above the stem: dots, rings
+
+
+def _g(name, dx=0):
+    return ('glyph', name, dx)
+
+
+def _whole(adv, name, dx=0):
+    return (adv, [_g(name, dx)])
+
+
+def glyph_table():
+    t = {
+        # word-initial vowel crown with its tooth (initial e)
+        'y': _whole(492, 'u185D.ini'),
+        # teeth, tails and vowel loops
+        'a': _whole(264, 'u1820.med'),
+        'A': _whole(427, 'u1820.fin'),
+        'x': _whole(264, 'u185D.med'),
+        'X': _whole(427, 'u185D.fin'),
+        'E': (304, [('cut', 'u182A_185D.fin', (650, -400, 1300, 1200), -820)]),
+        'i': _whole(351, 'u1873.med'),
+        'I': _whole(501, 'u1873.fin'),
+        'V': (250, [('cut', 'u182A_1873.fin', (800, -400, 1300, 1200), -871),
+                    ('stem', -60, 20)]),
+        'o': (460, [_g('u1823.finV1'), ('stem', 380, 490)]),
+        'O': _whole(634, 'u1823.fin'),
+        'u': (460, [_g('u1860.finV2'), ('stem', 380, 490)]),
+        'U': _whole(634, 'u1860.fin'),
+        '-': (113, [('stem', -60, 143)]),
+        # n, ng
+        'Z': _whole(492, 'u1828.ini'),
+        'e': _whole(284, 'u1828.med'),
+        'n': _whole(564, 'u1829.med'),
+        'N': _whole(842, 'u1829.fin'),
+        # b, p and their o-loop ligatures
+        'b': _whole(524, 'u182A.med'),
+        'B': (820, [_g('u182A_1823.fin'), ('stem', 680, 850)]),
+        '5': _whole(747, 'u182A.fin'),
+        'p': _whole(566, 'u1866.med'),
+        'P': (820, [_g('u1866_1823.fin'), ('stem', 680, 850)]),
+        # k, g, h
+        'K': _whole(778, 'u1874.ini'),
+        'G': _whole(778, 'u1864.ini'),
+        'H': _whole(877, 'u1865.ini'),
+        'g': _whole(568, 'u1864.med'),
+        'h': _whole(548, 'u1865.med'),
+        'q': _whole(394, 'u1874.medFem'),
+        'Q': _whole(682, 'u1874_1860.fin'),
+        '4': _whole(663, 'u1874.fin'),
+        '7': _whole(620, 'u1874.finFem'),
+        # marks drawn back over the piece before them: no advance of their own
+        '0': (0, [('cut', 'u1865_185D.med', TOP, -394)]),
+        '1': (0, [('cut', 'u1864_185D.med', TOP, -658)]),
+        # k' g' h'
+        '(': (388, [('cut', 'u183A_1820.med', (-100, -400, 395, 1200), 0), ('stem', 300, 418)]),
+        ')': _whole(704, 'u183A_1823.fin'),
+        # t, d
+        'D': _whole(650, 'u1868.iniV1'),
+        'T': _whole(737, 'u1868.ini'),
+        'd': _whole(603, 'u1868.medV1'),
+        't': _whole(623, 'u1868.med'),
+        '[': _whole(670, 'u1869.ini'),
+        ']': _whole(757, 'u1869.iniV1'),
+        '<': _whole(623, 'u1869.med'),
+        '>': _whole(603, 'u1869.medV1'),
+        # l, m, s, š
+        'L': _whole(502, 'u182F.ini'),
+        'l': _whole(284, 'u182F.med'),
+        '2': _whole(383, 'u182F.fin'),
+        'M': _whole(492, 'u182E.ini'),
+        'm': _whole(284, 'u182E.med'),
+        '3': _whole(455, 'u182E.fin'),
+        'S': _whole(681, 'u1830.ini'),
+        's': _whole(561, 'u1830.med'),
+        '6': _whole(685, 'u1830.fin'),
+        'W': _whole(661, 'u1867.ini'),
+        '9': _whole(571, 'u1867.med'),
+        # c, j, y, r, f, w, ž
+        'c': (580, [_g('u1834.med', 60), ('stem', -30, 100)]),
+        'J': _whole(421, 'u1835.ini'),
+        'j': _whole(550, 'u1835.med'),
+        'Y': _whole(351, 'u1836.med'),
+        'r': _whole(549, 'u1875.med'),
+        'F': _whole(500, 'u1876.ini'),
+        'f': _whole(560, 'u1876.med'),
+        'w': _whole(458, 'u1838.med'),
+        'R': _whole(253, 'u1870.med'),
+        # Sibe letters of the Chinese loans: ts', dz, the fork of sy, ringed c and j
+        '@': _whole(681, 'u186E.ini'),
+        '!': _whole(681, 'u186F.ini'),
+        '$': (1042, [_g('u186F.ini'), _g('u1873.med', 681)]),
+        '#': (60, [('cut', 'u185F.fin', (-100, 364, 170, 1200), 0)]),
+        '^': _whole(530, 'u1871.med'),
+        '&': _whole(421, 'u1877.ini'),
+        '*': _whole(530, 'u1877.med'),
+        # punctuation
+        ',': _whole(422, 'u1808'),
+        '.': _whole(642, 'u1809'),
+    }
+    t.update(copied_bytes(t))
+    return t
+
+
+def copied_bytes(t):
+    """Bytes the converter passes on unchanged; none of them may draw a box."""
+    c = {
+        "'": (0, []),                      # the apostrophe of k' g' h' ts': the letter says it all
+        'z': _whole(328, 'u1870.fin'),     # a word-final ž
+        '8': _whole(500, 'u1818'),         # Mongolian digit eight
+        '?': t['.'],
+        ':': _whole(422, 'u1804'),         # Mongolian colon
+        ';': t[','],
+        ' ': (400, []),
+        'k': t['q'],                       # never produced; drawn as the letter would be
+        'v': t['o'],
+        'C': t['c'],
+    }
+    for ch in '"%+/=\\_`{|}~':
+        c[ch] = (200, [('stem', -30, 230)])  # an unknown sign keeps the stem going
+    return c
+
+
+def vertical_metrics(ymin, ymax, upm):
+    """Ascent and descent that centre the ink in the glyph pane.
+
+    The program draws with the top of the character cell at x = 50 of a 61-px pane
+    and turns the line by 270 degrees, so the ascent decides where the stem lies."""
+    px = EM_PX / upm
+    ascent = round((ymin + ymax) / 2 + (CELL_TOP_PX - PANE_PX / 2) / px)
+    descent = upm - ascent
+    low, high = CELL_TOP_PX - (ascent - ymin) * px, CELL_TOP_PX + (ymax - ascent) * px
+    assert 0 <= low and high <= PANE_PX, (low, high)  # the ink of any glyph fits the pane
+    return ascent, descent
+
+
+def name_strings(version):
+    return {
+        'copyright': 'Copyright 2018 Google Inc. All Rights Reserved. '
+                     'Copyright 2026 the Manchu typing tutor developers (Sorvane: pieces, '
+                     'glyph codes and metrics).',
+        'familyName': 'Sorvane',
+        'styleName': 'Regular',
+        'uniqueFontIdentifier': 'Sorvane-Regular;%s;SRVN' % version,
+        'fullName': 'Sorvane Regular',
+        'version': 'Version %s' % version,
+        'psName': 'Sorvane-Regular',
+        'manufacturer': 'Manchu typing tutor developers',
+        'description': 'Manchu display font of the typing tutor: one glyph per glyph code '
+                       'of its converter. Derived from Noto Sans Mongolian (Google Inc., '
+                       'SIL Open Font License 1.1); outlines cut, moved and scaled.',
+        'licenseDescription': 'This Font Software is licensed under the SIL Open Font '
+                              'License, Version 1.1. This license is available with a FAQ '
+                              'at: https://openfontlicense.org',
+        'licenseInfoURL': 'https://openfontlicense.org',
+    }
