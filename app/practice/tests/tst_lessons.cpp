@@ -1,0 +1,56 @@
+// The shipped lessons: every word can be read, typed and converted.
+#include "brontelbinding.h"
+#include "practicefile.h"
+#include "practicetexts.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace practice;
+
+class TestLessons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lessons_data();
+    void lessons();
+};
+
+void TestLessons::lessons_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir dir(QStringLiteral(LESSONS_DIR));
+    const QStringList names = dir.entryList({"lesson-*.txt"}, QDir::Files, QDir::Name);
+    QVERIFY(names.size() >= 5);
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << dir.filePath(name);
+}
+
+void TestLessons::lessons()
+{
+    QFETCH(QString, path);
+    QVERIFY(hasPracticeExtension(path));
+    PracticeFile reader;
+    QVERIFY2(reader.open(path), qPrintable(reader.errorString()));
+    int reports = 0;
+    BrontelBinding binding(QStringLiteral(BRONTEL_DIR), [&](const QString &) { ++reports; });
+    static const QRegularExpression romanized(QStringLiteral("^[a-z']+$"));
+    int words = 0;
+    while (!reader.atEnd()) {
+        const QString word = reader.readField();
+        ++words;
+        QVERIFY2(romanized.match(word).hasMatch(), qPrintable(u'"' + word + u'"'));
+        QCOMPARE(CountSpaces(word), qint16(0));
+        qint32 count = 0;
+        const QString glyphs = binding.convert(word, count);
+        QVERIFY2(!glyphs.isEmpty() && !glyphs.contains(u' '), qPrintable(word));
+        QCOMPARE(count, 1);
+    }
+    QCOMPARE(reports, 0);
+    QVERIFY2(words >= 12 && words <= 80, qPrintable(QString::number(words)));
+}
+
+QTEST_GUILESS_MAIN(TestLessons)
+#include "tst_lessons.moc"
