@@ -37,5 +37,6 @@ bench: build
 fontcheck: build
 	@cmake --build $(BUILD) --target fontcheck
 
+art: ; @cmake -S app/art/generator -B build-art >/dev/null && cmake --build build-art -j2 && QT_QPA_PLATFORM=offscreen build-art/art-generator app/art
 clean:
 	rm -rf $(BUILD) build-fuzz

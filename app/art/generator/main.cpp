@@ -2,6 +2,7 @@
 //
 //   art-generator OUTDIR          write all pictures into OUTDIR
 //   art-generator --check DIR     verify the pictures in DIR (names, formats, sizes)
+//   art-generator --mock DIR OUT  compose a mock of the main window from DIR into OUT.png
 //
 // Run it with QT_QPA_PLATFORM=offscreen; it needs no display.
 // Geometry below is in window pixels (the window layout is in twips, 15 per pixel).
@@ -24,6 +25,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -68,7 +70,7 @@ const QSize kMarkSize(60, 57);
 const QSize kTitleSize(298, 112);
 // Letter blocks: left 24 px, from the top of Picture1 down to below lb12 (its caption
 // is taller than its stored rectangle). The strip behind them stays plain.
-const QRect kBlockStrip(24, 96, 16, 156);
+const QRect kBlockStrip(24, 96, 16, 160);
 
 // Manchu "manju", the name of the script: ᠮᠠᠨᠵᡠ
 const QString kManchuWord = QString::fromUtf16(u"\u182E\u1820\u1828\u1835\u1860");
@@ -255,11 +257,18 @@ QImage makeTitle(const Faces &faces)
     QImage img = newImage(kTitleSize, Qt::white);
     QPainter p(&img);
     beginPainter(p);
-    // Emblem: the word "manju" in Manchu script, as on the icon.
+    // Emblem: the word "manju" in Manchu script, as on the icon, its strokes a little
+    // heavier to stand beside the bold letters.
     p.setPen(Qt::NoPen);
     p.setBrush(ink::red);
-    p.drawPath(manchuWordPath(faces, QRectF(16, 14, 26, 84)));
-    drawTitle(p, faces, QPointF(56, 6), 60, 17, false);
+    // The group of emblem and letters is centred across the picture.
+    QFont letters = pixelFont(faces.latin, 60);
+    letters.setBold(true);
+    letters.setItalic(true);
+    const qreal group = 40 + QFontMetricsF(letters).horizontalAdvance(kTitleText);
+    const qreal left = std::floor((kTitleSize.width() - group) / 2);
+    p.drawPath(manchuWordPath(faces, QRectF(left, 14, 26, 84)));
+    drawTitle(p, faces, QPointF(left + 40, 6), 60, 17, false);
     p.end();
     return img;
 }
@@ -286,6 +295,19 @@ QImage makeBackground(const Faces &faces)
     p.fillRect(img.rect(), glow);
 
     drawTitle(p, faces, QPointF(20, 6), 38, 13, true);
+
+    // A plain rail behind the column of white letter blocks, so that they stay visible
+    // where the ground turns pale; the first glyph pane overlaps its right side.
+    {
+        const QRectF rail(kBlockStrip.left() - 4, kBlockStrip.top() - 4, 26, kBlockStrip.height() + 8);
+        QLinearGradient g(rail.topLeft(), rail.bottomLeft());
+        g.setColorAt(0.0, QColor(0x3f, 0x73, 0xb8));
+        g.setColorAt(1.0, QColor(0x6d, 0x96, 0xcc));
+        softShadow(p, rail, 5, 4, 40);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(rail, 5, 5);
+    }
 
     // Glyph panes at the left, hint and input fields at the right.
     whitePanel(p, kPicture1, 3, 6);
@@ -529,8 +551,76 @@ int check(const QString &dir)
                 fault(QStringLiteral("%1: too little red ink for the word").arg(path));
         }
     }
+    // The icon file is optional; when present it must hold both icon sizes.
+    const QString ico = QDir(dir).filePath(QStringLiteral("icon.ico"));
+    if (QFile::exists(ico)) {
+        QImageReader reader(ico, "ico");
+        QList<QSize> sizes;
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            reader.jumpToImage(i);
+            sizes.append(reader.read().size());
+        }
+        if (!sizes.contains(QSize(16, 16)) || !sizes.contains(QSize(32, 32)))
+            fault(QStringLiteral("%1: does not hold the 16x16 and 32x32 icons").arg(ico));
+    }
     std::printf("%d picture(s) checked, %d fault(s)\n", int(std::size(expected)), faults);
     return faults == 0 ? 0 : 1;
+}
+
+// ---------------------------------------------------------------- mock
+
+// The main window as the learner would see it mid-word, composed from the pictures in
+// `dir` with stand-ins for the controls; for checking placement by eye.
+int mock(const QString &dir, const QString &out)
+{
+    const Faces faces = loadFaces();
+    const auto load = [&dir](const char *name) {
+        QImage img(QDir(dir).filePath(QString::fromLatin1(name)));
+        if (img.isNull())
+            fail(QStringLiteral("cannot read %1").arg(QString::fromLatin1(name)));
+        return img;
+    };
+    QImage img = load("background.jpg").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    beginPainter(p);
+    p.drawImage(kStartButton, load("button-start.png"));
+    p.drawImage(kAboutButton, load("button-about.png"));
+
+    const int blockTops[] = {1440, 1636, 1832, 2028, 2224, 2420, 2616, 2812, 3008, 3204, 3400, 3600};
+    for (int i = 0; i < 12; ++i) {
+        const QColor c = i < 3 ? QColor(0, 0xc0, 0) : i == 3 ? QColor(0xff, 0, 0) : QColor(Qt::white);
+        p.fillRect(QRect(24, blockTops[i] / 15, 16, 12), c);
+    }
+    for (const QRect &pane : {kPicture1, kPicture2}) {
+        p.fillRect(pane, Qt::white);
+        p.setPen(QColor(0xa0, 0xa0, 0xa0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(pane).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPath(manchuWordPath(faces, QRectF(kPicture1.left() + 16, kPicture1.top() + 8, 30, 120)));
+    p.drawPath(manchuWordPath(faces, QRectF(kPicture2.left() + 26, kPicture2.top() + 8, 30, 120)));
+    p.drawImage(kMarkImage, load("check.png"));
+
+    p.setPen(QColor(0xa0, 0xa0, 0xa0));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(kInput).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.setPen(Qt::black);
+    p.setFont(pixelFont(faces.ming, 24, QFont::PreferFullHinting));
+    p.drawText(QRectF(kInput).adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("manj"));
+    QFont times(QStringLiteral("Liberation Serif"));
+    times.setPixelSize(24);
+    p.setFont(times);
+    p.drawText(kHint, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("manju"));
+    p.setFont(pixelFont(faces.ming, 14, QFont::PreferFullHinting));
+    p.drawText(kTime, Qt::AlignRight | Qt::AlignTop, QStringLiteral("0:00:07"));
+    p.drawText(kSpeed, Qt::AlignRight | Qt::AlignTop, QStringLiteral("34 CPM"));
+    p.drawText(kScore, Qt::AlignRight | Qt::AlignTop, QStringLiteral("100%"));
+    p.end();
+    if (!img.save(out))
+        fail(QStringLiteral("cannot write %1").arg(out));
+    return 0;
 }
 
 } // namespace
@@ -543,8 +633,10 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--check"))
         return check(args[2]);
+    if (args.size() == 4 && args[1] == QLatin1String("--mock"))
+        return mock(args[2], args[3]);
     if (args.size() == 2 && !args[1].startsWith(QLatin1Char('-')))
         return generate(args[1]);
-    std::fprintf(stderr, "usage: art-generator OUTDIR | art-generator --check DIR\n");
+    std::fprintf(stderr, "usage: art-generator OUTDIR | --check DIR | --mock DIR OUT.png\n");
     return 2;
 }
