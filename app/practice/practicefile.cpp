@@ -136,6 +136,10 @@ QString PracticeFile::decode(const QByteArray &bytes)
             return text;
         m_gb18030 = true;
     }
+    // Debian's Qt decodes GB18030 through ICU; a Qt built without it keeps the words
+    // readable as far as UTF-8 goes.
+    if (!m_gb.isValid())
+        return QString::fromUtf8(bytes);
     m_gb.resetState();
     return m_gb(bytes);
 }
