@@ -9,6 +9,11 @@ namespace practice {
 
 inline constexpr double kSecondsPerDay = 86400.0;
 
+// Captions of lbtime and lbshudu set when a run starts (no leading blank, unlike the
+// captions the timer writes).
+inline constexpr char16_t kClockStartCaption[] = u"0:00:00";
+inline constexpr char16_t kSpeedStartCaption[] = u"0 CPM";
+
 // Decimal digits behind a blank for zero and positive numbers, behind "-" for negative
 // ones: 0 -> " 0", 45 -> " 45", -3 -> "-3".
 QString blankSigned(qint64 number);
