@@ -38,12 +38,14 @@ TEST(Medial, ApostropheGroups) {
   expectAll({
       {"ag'ab", "ya(a1'5"}, {"ak'ao", "ya(a'O"}, {"ak'on", "ya)'A"},
       {"ats'oi", "ya@'o-I"}, {"ets'ia", "y@'#A"}, {"as'on", "yas'o-A"},
+      {"ang'a", "ya(a1'E"},  // the apostrophe outranks the ng
   });
 }
 
 TEST(Medial, TDAndDz) {
   expectAll({
       {"ate", "yatA"}, {"ata", "yadA"}, {"atla", "yaoalA"}, {"atsa", "yaoaA"},
+      {"atsy", "yaoa"},  // an s after t is drawn by the t, whatever follows
       {"adun", "ya>o-A"}, {"adan", "ya<aA"}, {"adla", "yalA"}, {"eten", "ytaA"},
       {"badzira", "ba$rA"}, {"abidza", "yabi!A"}, {"adzi", "ya$V"},
   });
