@@ -1,0 +1,133 @@
+#include "checks.h"
+
+#include <QSet>
+#include <cmath>
+
+#include "ink.h"
+
+namespace sorvane {
+
+QByteArray ruleCodes() {
+    QByteArray codes("!#$&()*,-.<>@[]^012345679");
+    for (char c = 'A'; c <= 'Z'; ++c)
+        if (c != 'C')
+            codes += c;
+    for (char c = 'a'; c <= 'y'; ++c)
+        if (c != 'k' && c != 'v')
+            codes += c;
+    return codes;
+}
+
+QByteArray copiedBytes() { return QByteArray("'8z?: "); }
+
+CheckResult checkCoverageAndName(const WordRenderer &r) {
+    CheckResult res;
+    const QRawFont &f = r.sorvane();
+    if (f.familyName() != QLatin1String("Sorvane"))
+        res.failures << QStringLiteral("family name is \"%1\", not \"Sorvane\"").arg(f.familyName());
+    const QByteArray codes = ruleCodes();
+    if (codes.size() != 73)
+        res.failures << QStringLiteral("%1 rule codes listed, not 73").arg(codes.size());
+    for (char c : codes + copiedBytes())
+        if (!f.supportsCharacter(QChar::fromLatin1(c)))
+            res.failures << QStringLiteral("no glyph for \"%1\"").arg(QChar::fromLatin1(c));
+    for (char mark : QByteArray("01'")) {
+        const double adv = r.codesWidth(QByteArray(1, mark));
+        if (std::abs(adv) > 1e-6)
+            res.failures << QStringLiteral("mark \"%1\" advances %2 px").arg(QChar::fromLatin1(mark)).arg(adv);
+    }
+    res.notes << QStringLiteral("%1 rule codes and %2 copied bytes have glyphs; family \"%3\"")
+                     .arg(codes.size()).arg(copiedBytes().size()).arg(f.familyName());
+    return res;
+}
+
+namespace {
+
+bool zeroWidth(char c) { return c == '0' || c == '1' || c == '\''; }
+bool joins(char c) { return c != ',' && c != '.' && c != ' '; }
+
+// Junctions that leave a small gap in Noto's own outlines: a u-loop bow without the
+// stem piece after it, and a medial dz after a loop.
+const QSet<QByteArray> &knownGaps() {
+    static const QSet<QByteArray> gaps{"Qr", "Qi", ")w", "-!", "-$"};
+    return gaps;
+}
+
+// Longest run of columns around x = junction without ink in the stem's rows.
+int stemGap(const Ink &ink, int junction, int firstRow, int lastRow) {
+    uint64_t band = 0;
+    for (int y = firstRow; y <= lastRow; ++y)
+        band |= uint64_t(1) << y;
+    int run = 0, longest = 0;
+    for (int x = junction - 6; x <= junction + 6; ++x) {
+        const bool inked = x >= 0 && x < ink.width() && (ink.cols[size_t(x)] & band);
+        run = inked ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+}  // namespace
+
+CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStrings) {
+    QSet<QByteArray> pairs;
+    for (const QByteArray &codes : codeStrings) {
+        QByteArray drawn;
+        for (char c : codes)
+            if (!zeroWidth(c))
+                drawn += c;
+        for (qsizetype i = 0; i + 1 < drawn.size(); ++i)
+            if (joins(drawn[i]) && joins(drawn[i + 1]))
+                pairs.insert(drawn.mid(i, 2));
+    }
+    // Noto's stem lies at 364..444 units above the baseline; test its middle rows.
+    const double px = kEmPx / r.sorvane().unitsPerEm();
+    const int firstRow = WordRenderer::kBaseline - int(std::floor(430 * px));
+    const int lastRow = WordRenderer::kBaseline - int(std::ceil(378 * px));
+    CheckResult res;
+    QStringList known;
+    for (const QByteArray &pair : pairs) {
+        const Ink ink = inkOf(r.drawCodes(pair));
+        const int junction = WordRenderer::kStartX + int(std::lround(r.codesWidth(pair.left(1))));
+        const int gap = stemGap(ink, junction, firstRow, lastRow);
+        if (gap >= 2) {
+            const QString msg = QStringLiteral("\"%1\" (%2 px)").arg(QString::fromLatin1(pair)).arg(gap);
+            (knownGaps().contains(pair) ? known : res.failures) << msg;
+        }
+    }
+    std::sort(res.failures.begin(), res.failures.end());
+    res.notes << QStringLiteral("%1 code pairs meet in the words; known gaps: %2")
+                     .arg(pairs.size()).arg(known.isEmpty() ? QStringLiteral("none") : known.join(u' '));
+    for (QString &f : res.failures)
+        f.prepend(QStringLiteral("stem gap where codes meet: "));
+    return res;
+}
+
+CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeStrings) {
+    constexpr int kMargin = 24, kPane = 61;
+    CheckResult res;
+    int low = kPane, high = 0;
+    for (const QByteArray &codes : codeStrings) {
+        const QImage img = r.drawInPane(codes, kMargin).convertToFormat(QImage::Format_Grayscale8);
+        int first = img.width(), last = -1;
+        for (int y = 0; y < img.height(); ++y) {
+            const uchar *line = img.constScanLine(y);
+            for (int x = 0; x < img.width(); ++x)
+                if (line[x] < 128) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        }
+        if (last < 0)
+            continue;
+        low = std::min(low, first - kMargin);
+        high = std::max(high, last - kMargin);
+        if (first < kMargin || last >= kMargin + kPane)
+            res.failures << QStringLiteral("ink outside the pane: codes \"%1\" span x = %2..%3")
+                                .arg(QString::fromLatin1(codes)).arg(first - kMargin).arg(last - kMargin);
+    }
+    res.notes << QStringLiteral("ink of all words in the pane between x = %1 and %2 (pane 0..60)").arg(low).arg(high);
+    return res;
+}
+
+}  // namespace sorvane

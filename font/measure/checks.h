@@ -1,0 +1,27 @@
+// Structural checks of Sorvane: glyph coverage, name, zero-width marks, stem joins, pane fit.
+#pragma once
+#include <QByteArrayList>
+#include <QStringList>
+
+#include "render.h"
+
+namespace sorvane {
+
+// The 73 codes the converter's rule tables name.
+QByteArray ruleCodes();
+// Bytes the converter copies unchanged that reach the font in practice.
+QByteArray copiedBytes();
+
+struct CheckResult {
+    QStringList failures;  // empty when the check passes
+    QStringList notes;     // figures worth printing either way
+};
+
+CheckResult checkCoverageAndName(const WordRenderer &r);
+// Every pair of codes that meets in `codeStrings` (zero-width codes skipped) joins its
+// stems without a gap of 2 px or more, except the few known ones.
+CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStrings);
+// Drawn as the tutor draws it, every word's ink stays inside the 61-px pane.
+CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeStrings);
+
+}  // namespace sorvane

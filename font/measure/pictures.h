@@ -1,0 +1,21 @@
+// Pictures to look at: a word in both renderings side by side, and a sheet of all glyphs.
+#pragma once
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include "render.h"
+
+namespace sorvane {
+
+// Three columns, written top to bottom as the tutor shows them: Sorvane's codes, Noto
+// shaped by HarfBuzz, and both overlaid (Sorvane red, Noto blue, both dark).
+bool writeWordPicture(const WordRenderer &r, const QByteArray &word, const QByteArray &codes,
+                      const QString &file);
+// The same pictures of several words (word, codes) on one sheet, six to a row.
+bool writeWordMontage(const WordRenderer &r, const QList<QPair<QByteArray, QByteArray>> &words,
+                      const QString &file);
+// Every code lying on its side with its advance marked, in rows.
+bool writeSheet(const WordRenderer &r, const QByteArray &codes, const QString &file);
+
+}  // namespace sorvane

@@ -1,0 +1,144 @@
+#include "render.h"
+
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QTextLayout>
+#include <QtEndian>
+
+namespace sorvane {
+namespace {
+
+QImage blank(int width, int height) {
+    QImage img(std::max(width, 1), height, QImage::Format_Grayscale8);
+    img.fill(255);
+    return img;
+}
+
+QGlyphRun codesRun(const QRawFont &font, const QByteArray &codes, QPointF origin) {
+    QList<quint32> glyphs = font.glyphIndexesForString(QString::fromLatin1(codes));
+    QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    QList<QPointF> positions;
+    QPointF pen = origin;
+    for (const QPointF &a : advances) {
+        positions.append(pen);
+        pen.rx() += a.x();
+    }
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return run;
+}
+
+}  // namespace
+
+WordRenderer::WordRenderer(const QString &sorvanePath, const QString &notoPath) {
+    sorvane_ = QRawFont(sorvanePath, kEmPx, QFont::PreferNoHinting);
+    noto_ = QRawFont(notoPath, kEmPx, QFont::PreferNoHinting);
+    if (!sorvane_.isValid() || !noto_.isValid()) {
+        error_ = QStringLiteral("cannot load %1").arg(!sorvane_.isValid() ? sorvanePath : notoPath);
+        return;
+    }
+    const int id = QFontDatabase::addApplicationFont(notoPath);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        error_ = QStringLiteral("cannot register %1").arg(notoPath);
+        return;
+    }
+    notoFont_ = QFont(families.first());
+    notoFont_.setPixelSize(int(kEmPx));
+    notoFont_.setHintingPreference(QFont::PreferNoHinting);
+    notoFont_.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferAntialias));
+    scale_ = noto_.unitsPerEm() / sorvane_.unitsPerEm();
+    ok_ = true;
+}
+
+double WordRenderer::codesWidth(const QByteArray &codes) const {
+    double w = 0;
+    const auto glyphs = sorvane_.glyphIndexesForString(QString::fromLatin1(codes));
+    for (const QPointF &a : sorvane_.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics))
+        w += a.x();
+    return w;
+}
+
+QImage WordRenderer::drawCodes(const QByteArray &codes) const {
+    QImage img = blank(int(codesWidth(codes)) + 2 * kStartX + 40, kInkRows);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawGlyphRun(QPointF(0, 0), codesRun(sorvane_, codes, QPointF(kStartX, kBaseline)));
+    return img;
+}
+
+QImage WordRenderer::drawUnicode(const QString &text) const {
+    QTextLayout layout(text, notoFont_);
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const double width = line.naturalTextWidth() * scale_;
+    QImage img = blank(int(width) + 2 * kStartX + 40, kInkRows);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(kStartX, kBaseline);
+    p.scale(scale_, scale_);
+    for (const QGlyphRun &run : line.glyphRuns())
+        p.drawGlyphRun(QPointF(0, -line.ascent()), run);
+    return img;
+}
+
+QImage WordRenderer::drawNotoGlyph(quint32 glyph, double dxUnits) const {
+    const QRawFont &f = noto_;
+    const double adv = f.advancesForGlyphIndexes(QList<quint32>{glyph}, QRawFont::UseDesignMetrics).value(0).x();
+    QImage img = blank(int(adv * scale_) + 2 * kStartX + 60, kInkRows);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(kStartX + dxUnits * kEmPx / f.unitsPerEm() * scale_, kBaseline);
+    p.scale(scale_, scale_);
+    QGlyphRun run;
+    run.setRawFont(f);
+    run.setGlyphIndexes({glyph});
+    run.setPositions({QPointF(0, 0)});
+    p.drawGlyphRun(QPointF(0, 0), run);
+    return img;
+}
+
+QImage WordRenderer::drawInPane(const QByteArray &codes, int margin) const {
+    constexpr int kPaneWidth = 61, kCellTopX = 50;
+    QImage img = blank(kPaneWidth + 2 * margin, int(codesWidth(codes)) + 40);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(margin + kCellTopX, 0);
+    p.rotate(90);  // the tutor's escapement of 270 degrees: the line runs down the pane
+    p.drawGlyphRun(QPointF(0, 0), codesRun(sorvane_, codes, QPointF(0, sorvane_.ascent())));
+    return img;
+}
+
+quint32 glyphByName(const QRawFont &font, const QByteArray &name) {
+    const QByteArray post = font.fontTable("post");
+    if (post.size() < 34 || qFromBigEndian<quint32>(post.constData()) != 0x00020000)
+        return 0;
+    const auto *d = reinterpret_cast<const uchar *>(post.constData());
+    const int count = qFromBigEndian<quint16>(d + 32);
+    const uchar *indexes = d + 34;
+    const uchar *names = indexes + 2 * count;
+    const uchar *end = d + post.size();
+    if (names > end)
+        return 0;
+    // Pascal strings of the names beyond the 258 standard Macintosh ones.
+    QList<QByteArray> custom;
+    for (const uchar *s = names; s < end && s + 1 + *s <= end; s += 1 + *s)
+        custom.append(QByteArray(reinterpret_cast<const char *>(s + 1), *s));
+    for (int g = 0; g < count; ++g) {
+        const int idx = qFromBigEndian<quint16>(indexes + 2 * g);
+        if (idx >= 258 && idx - 258 < custom.size() && custom[idx - 258] == name)
+            return quint32(g);
+    }
+    return 0;
+}
+
+}  // namespace sorvane

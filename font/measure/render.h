@@ -1,0 +1,54 @@
+// Draws a word twice: Sorvane's glyph codes as the tutor draws them (advance widths
+// only, no shaping), and the Unicode spelling shaped by Qt (HarfBuzz) in Noto Sans
+// Mongolian, at the same glyph size, on the same baseline and from the same start.
+#pragma once
+#include <QFont>
+#include <QImage>
+#include <QRawFont>
+#include <QString>
+
+#include "ink.h"
+
+namespace sorvane {
+
+constexpr double kEmPx = 48.0;  // 36 pt at 96 dpi
+
+class WordRenderer {
+public:
+    // Loads both font files; ok() says whether they could be used.
+    WordRenderer(const QString &sorvanePath, const QString &notoPath);
+    bool ok() const { return ok_; }
+    QString error() const { return error_; }
+
+    const QRawFont &sorvane() const { return sorvane_; }
+    const QRawFont &noto() const { return noto_; }
+    // Noto's units per em over Sorvane's: how much smaller Sorvane draws Noto's outlines.
+    double scale() const { return scale_; }
+
+    // Lying on the side, as the fonts are designed; black on white, kInkRows high.
+    QImage drawCodes(const QByteArray &codes) const;
+    QImage drawUnicode(const QString &text) const;
+    QImage drawNotoGlyph(quint32 glyph, double dxUnits = 0) const;
+    // Advance of the codes in pixels.
+    double codesWidth(const QByteArray &codes) const;
+
+    // As the tutor draws into its 61-px glyph pane: turned by 270 degrees, the top of the
+    // character cell at x = 50. The image is `margin` px wider on both sides, so ink that
+    // would fall outside the pane stays visible.
+    QImage drawInPane(const QByteArray &codes, int margin) const;
+
+    static constexpr int kBaseline = 48;   // row of the baseline in drawCodes/drawUnicode
+    static constexpr int kStartX = 8;      // pen start
+
+private:
+    QRawFont sorvane_, noto_;
+    QFont notoFont_;
+    double scale_ = 0.8;
+    bool ok_ = false;
+    QString error_;
+};
+
+// Glyph index of a glyph name in a font's 'post' table (format 2), 0 if it is not there.
+quint32 glyphByName(const QRawFont &font, const QByteArray &name);
+
+}  // namespace sorvane
