@@ -1,0 +1,56 @@
+#include "controls/Label.h"
+
+namespace controls {
+
+Label::Label(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    if (caption == text())
+        return;
+    QLabel::setText(caption);
+    if (m_autoSize)
+        fitToCaption();
+    emit change();
+}
+
+QColor Label::ForeColor() const { return palette().color(QPalette::WindowText); }
+
+void Label::setForeColor(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    setWordWrap(!on);
+    if (on)
+        fitToCaption();
+}
+
+void Label::setStdFont(const StdFont &font)
+{
+    m_font = font;
+    setFont(font.toQFont());
+    if (m_autoSize)
+        fitToCaption();
+}
+
+void Label::fitToCaption()
+{
+    const QSize hint = sizeHint();
+    setGeometry(QRect(pos(), hint));
+}
+
+} // namespace controls

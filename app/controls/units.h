@@ -1,0 +1,31 @@
+// Form geometry is kept in twips (1/1440 inch, 15 to a pixel at 96 dpi) and colours in
+// the 0x00BBGGRR form; these turn them into Qt's device-independent pixels and QColor.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <cmath>
+#include <cstdint>
+
+namespace controls {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+inline int twips(int t) { return int(std::lround(double(t) / kTwipsPerPixel)); }
+
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+inline QColor bgrColor(uint32_t bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+inline uint32_t toBgr(const QColor &c)
+{
+    return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
+}
+
+} // namespace controls
