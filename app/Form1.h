@@ -1,0 +1,88 @@
+// The tutor's main window: a fixed layout of controls over a background picture, the
+// rotated display font RotFont and the variables of a practice run.
+//
+// Event handlers are private slots named on_<control>_<event>; the constructor connects
+// every such slot to its control by name (Label::change, TextBox::change and keyDown,
+// ImageBox::click, QTimer::timeout), and all connections are direct, so a handler runs
+// inside the call that caused the event.
+#pragma once
+
+#include "CLogFont.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QTimer;
+
+namespace controls {
+class ImageBox;
+class Label;
+class PictureBox;
+class TextBox;
+} // namespace controls
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // ---- Controls, in the order the window defines them (object names alike) ----
+    controls::PictureBox *Picture2 = nullptr;  // typed text in Manchu script
+    QTimer *Timer1 = nullptr;                  // one-second tick for clock and speed
+    controls::TextBox *txtInput = nullptr;     // the learner types here
+    controls::PictureBox *Picture1 = nullptr;  // target word in Manchu script
+    controls::Label *lb12 = nullptr, *lb11 = nullptr, *lb10 = nullptr;
+    controls::Label *lb1 = nullptr, *lb2 = nullptr, *lb3 = nullptr, *lb4 = nullptr,
+                    *lb5 = nullptr, *lb6 = nullptr, *lb7 = nullptr, *lb8 = nullptr,
+                    *lb9 = nullptr;
+    controls::Label *Label2 = nullptr;         // hidden holder of the last glyph string
+    controls::ImageBox *Image1 = nullptr;      // check mark
+    controls::ImageBox *Image2 = nullptr;      // cross
+    controls::ImageBox *ImgAbout = nullptr;
+    controls::ImageBox *ImgStart = nullptr;
+    controls::Label *lbtime = nullptr;
+    controls::Label *lbshudu = nullptr;
+    controls::Label *lbZql = nullptr;
+    controls::Label *lblianxi = nullptr;       // holder of the target word, off-screen
+    controls::Label *Label1 = nullptr;         // the hint
+
+    // Letter block of position p (1..12), or nullptr outside that range.
+    controls::Label *letterBlock(int p) const;
+
+    // ---- Practice variables ----
+    QString Fname;             // path of the practice file
+    QString Temp;              // the current target word
+    int16_t Jishu = 0;         // characters in txtInput as last counted
+    QString oldInput;          // txtInput as last accepted
+    float Times = 0;           // clock start, seconds since midnight; 0 = not started
+    int16_t Types = 0;         // words presented in this run
+    int16_t ATypes = 0;        // characters typed in this run
+    int16_t RightTypes = 0;    // words typed right in this run
+    int16_t Lianxicishu = 0;   // presentations per word
+    int16_t nowLianXiCiShu = 0;
+    bool bHelp = false;        // hint switched on with F1
+    bool bOver2 = false;       // practice file exhausted
+    std::unique_ptr<CLogFont> RotFont;  // display font turned by 270 degrees
+    QString GlyphStr;          // glyph code string last drawn
+    int32_t WordCount = 0;     // receives the converter's word count; never read
+
+    // ---- Practice operations and handlers (Form1_practice.cpp) ----
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private slots:
+    void on_ImgAbout_click();
+
+private:
+    void createControls();
+    void Form_Load();
+
+    std::array<controls::Label *, 12> m_blocks{};
+    QPixmap m_background;
+};

@@ -1,0 +1,17 @@
+// Tarnwick: a typing tutor for the Manchu script.
+#include "Form1.h"
+#include "fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    installFaceSubstitutions();
+    registerDisplayFont();
+
+    Form1 form;
+    form.show();
+    return app.exec();
+}

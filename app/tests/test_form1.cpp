@@ -1,0 +1,270 @@
+// The main window right after load, and the About window it opens.
+#include "Form1.h"
+#include "controls/ImageBox.h"
+#include "controls/Label.h"
+#include "controls/PictureBox.h"
+#include "controls/TextBox.h"
+#include "frmAbout.h"
+#include "platform/fonttable.h"
+#include "platform/screen.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+const QString kSong = QStringLiteral("宋体");
+
+// What one opening of the About window showed.
+struct AboutSnapshot {
+    QString title;
+    QSize size;
+    QStringList controls;  // name, geometry, text of each control
+    bool modal = false;
+    bool okHasFocus = false;
+    bool operator==(const AboutSnapshot &) const = default;
+};
+
+AboutSnapshot snapshot(frmAbout *dlg)
+{
+    AboutSnapshot s;
+    s.title = dlg->windowTitle();
+    s.size = dlg->size();
+    s.modal = dlg->windowModality() == Qt::ApplicationModal;
+    s.okHasFocus = dlg->focusWidget() == dlg->cmdOK;
+    for (QWidget *w : dlg->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *l = qobject_cast<controls::Label *>(w))
+            text = l->Caption();
+        else if (auto *b = qobject_cast<QPushButton *>(w))
+            text = b->text();
+        const QRect g = w->geometry();
+        s.controls << QStringLiteral("%1 %2,%3,%4,%5 %6")
+                          .arg(w->objectName()).arg(g.x()).arg(g.y()).arg(g.width())
+                          .arg(g.height()).arg(text);
+    }
+    return s;
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+    // Clicks ImgAbout; while the modal window runs, records it and closes it with `close`.
+    AboutSnapshot openAbout(const std::function<void(frmAbout *)> &close)
+    {
+        AboutSnapshot seen;
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dlg = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            ran = true;
+            seen = snapshot(dlg);
+            close(dlg);
+            // Anything still open after closing fails the test instead of hanging it.
+            QTimer::singleShot(500, dlg, [dlg] { dlg->reject(); });
+        });
+        QTest::mouseClick(form->ImgAbout, Qt::LeftButton);
+        [&] { QVERIFY(ran); }();
+        [&] { QVERIFY(QApplication::activeModalWidget() == nullptr); }();
+        return seen;
+    }
+
+private slots:
+    void init()
+    {
+        platform::overrideScreenDpiY(96);
+        form = std::make_unique<Form1>();
+    }
+    void cleanup()
+    {
+        form.reset();
+        platform::overrideScreenDpiY(0);
+    }
+
+    void window()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Velmora"));
+        QCOMPARE(form->size(), QSize(614, 336));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QCOMPARE(form->font().family(), kSong);
+        QCOMPARE(form->font().pointSizeF(), 14.25);
+    }
+
+    void controlsAtStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");  // an empty size: the control sizes itself
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("caption");
+
+        QTest::newRow("Picture2") << "Picture2" << QRect(132, 100, 81, 177) << true << QString();
+        QTest::newRow("txtInput") << "txtInput" << QRect(328, 244, 265, 33) << true << QString();
+        QTest::newRow("Picture1") << "Picture1" << QRect(40, 96, 61, 181) << true << QString();
+        const int tops[12] = {96, 109, 122, 135, 148, 161, 174, 187, 201, 214, 227, 240};
+        for (int p = 1; p <= 12; ++p) {
+            const QString name = QStringLiteral("lb%1").arg(p);
+            QTest::newRow(qPrintable(name)) << name << QRect(24, tops[p - 1], 0, 0) << true
+                                            << QStringLiteral("█");
+        }
+        QTest::newRow("Label2") << "Label2" << QRect(416, 100, 137, 21) << false << QString();
+        QTest::newRow("Image1") << "Image1" << QRect(232, 224, 60, 57) << false << QString();
+        QTest::newRow("Image2") << "Image2" << QRect(232, 224, 60, 57) << false << QString();
+        QTest::newRow("ImgAbout") << "ImgAbout" << QRect(500, 44, 94, 22) << true << QString();
+        QTest::newRow("ImgStart") << "ImgStart" << QRect(380, 44, 94, 22) << true << QString();
+        QTest::newRow("lbtime") << "lbtime" << QRect(76, 300, 0, 0) << true << "0:00:00";
+        QTest::newRow("lbshudu") << "lbshudu" << QRect(184, 300, 65, 17) << true << "0 CPM";
+        QTest::newRow("lbZql") << "lbZql" << QRect(308, 300, 65, 17) << true << QString();
+        QTest::newRow("lblianxi") << "lblianxi" << QRect(524, 440, 164, 77) << true << QString();
+        QTest::newRow("Label1") << "Label1" << QRect(332, 148, 257, 37) << false << QString();
+    }
+
+    void controlsAtStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, visible);
+        QFETCH(QString, caption);
+
+        auto *w = form->findChild<QWidget *>(name);
+        QVERIFY(w);
+        if (geometry.size().isEmpty())
+            QCOMPARE(w->pos(), geometry.topLeft());
+        else
+            QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(!w->isHidden(), visible);
+        if (auto *l = qobject_cast<controls::Label *>(w)) {
+            QCOMPARE(l->Caption(), caption);
+            QCOMPARE(l->autoFillBackground(), false);
+        }
+    }
+
+    void fontsAndColours()
+    {
+        const StdFont display(QStringLiteral("Sorvane"), 36, 400, 0);
+        QCOMPARE(form->Picture1->stdFont(), display);
+        QCOMPARE(form->Picture2->stdFont(), display);
+        QCOMPARE(form->txtInput->stdFont(), StdFont(kSong, 18, 400, 134));
+        for (int p = 1; p <= 12; ++p) {
+            QCOMPARE(form->letterBlock(p)->stdFont(), StdFont(kSong, 21.75, 400, 134));
+            QCOMPARE(form->letterBlock(p)->ForeColor(), QColor(Qt::white));
+            QVERIFY(form->letterBlock(p)->AutoSize());
+        }
+        QVERIFY(form->letterBlock(0) == nullptr && form->letterBlock(13) == nullptr);
+        for (auto *l : {form->lbtime, form->lbshudu, form->lbZql}) {
+            QCOMPARE(l->stdFont(), StdFont(kSong, 10.5, 400, 134));
+            QVERIFY(l->alignment() & Qt::AlignRight);
+        }
+        QCOMPARE(form->lblianxi->stdFont(), StdFont(kSong, 18, 400, 134));
+        QCOMPARE(form->lblianxi->ForeColor(), QColor(Qt::black));
+        QCOMPARE(form->Label1->stdFont(), StdFont(QStringLiteral("Times New Roman"), 18, 400, 0));
+        QCOMPARE(form->Label2->font().family(), kSong);  // the window font
+    }
+
+    void layering()
+    {
+        // Picture1 covers the right part of the letter blocks; the holder is off-screen.
+        QCOMPARE(form->childAt(45, 100), form->Picture1);
+        QCOMPARE(form->childAt(26, 100), form->lb1);
+        QVERIFY(!form->rect().intersects(form->lblianxi->geometry()));
+    }
+
+    void loadHandling()
+    {
+        QVERIFY(form->RotFont);
+        QCOMPARE(form->RotFont->Rotation(), 270.0f);
+        const uint32_t h = form->RotFont->Handle();
+        QVERIFY(h != 0);
+        QCOMPARE(form->RotFont->LogFont()->Name(), QStringLiteral("Sorvane"));
+        QCOMPARE(form->RotFont->LogFont()->Size(), 36.0);
+        QCOMPARE(platform::fontObject(h)->escapement, 2700);
+        QCOMPARE(platform::fontObject(h)->font.pixelSize(), 48);
+
+        QCOMPARE(form->Lianxicishu, int16_t(1));
+        QCOMPARE(form->nowLianXiCiShu, int16_t(0));
+        QCOMPARE(form->Jishu, int16_t(0));
+        QVERIFY(!form->bHelp && !form->bOver2);
+        QCOMPARE(form->Types + form->ATypes + form->RightTypes, 0);
+        QCOMPARE(form->Times, 0.0f);
+        QVERIFY(form->Fname.isEmpty() && form->Temp.isEmpty() && form->oldInput.isEmpty()
+                && form->GlyphStr.isEmpty());
+        QCOMPARE(form->WordCount, 0);
+    }
+
+    void idleBeforeFirstRun()
+    {
+        QCOMPARE(form->Timer1->interval(), 1000);
+        QVERIFY(!form->Timer1->isActive());
+        QVERIFY(!form->txtInput->isEnabled());
+        QVERIFY(form->txtInput->Text().isEmpty());
+        QTest::keyClicks(form->txtInput, QStringLiteral("abka"));
+        QVERIFY(form->txtInput->Text().isEmpty());
+        QVERIFY(form->Picture1->runs().empty() && form->Picture2->runs().empty());
+    }
+
+    void closingReleasesRotFont()
+    {
+        const int live = platform::liveFontCount();
+        form.reset();
+        // RotFont and the two panes' own fonts are gone.
+        QCOMPARE(platform::liveFontCount(), live - 3);
+    }
+
+    void aboutWindow()
+    {
+        AboutSnapshot byEnter = openAbout([this](frmAbout *dlg) {
+            QCOMPARE(dlg->parentWidget(), form.get());
+            QCOMPARE(dlg->cmdOK->text(), QStringLiteral("好"));
+            QVERIFY(dlg->cmdOK->isDefault());
+            QVERIFY(!(dlg->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE(dlg->lblDescription->stdFont(), StdFont(QStringLiteral("MS Sans Serif"), 9.75, 400, 0));
+            QCOMPARE(dlg->Image1->geometry(), QRect(4, 4, 302, 116));
+            QTest::keyClick(dlg->focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(byEnter.title, QStringLiteral("About Pelquin"));
+        QCOMPARE(byEnter.size, QSize(550, 270));
+        QVERIFY(byEnter.modal);
+        QVERIFY(byEnter.okHasFocus);
+        QVERIFY(byEnter.controls.contains(QStringLiteral("cmdOK 404,208,84,23 好")));
+
+        const AboutSnapshot byEsc = openAbout([](frmAbout *dlg) {
+            QTest::keyClick(dlg->focusWidget(), Qt::Key_Escape);
+        });
+        const AboutSnapshot byButton = openAbout([](frmAbout *dlg) {
+            QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+        });
+        QCOMPARE(byEsc, byEnter);
+        QCOMPARE(byButton, byEnter);
+    }
+
+    void aboutTexts()
+    {
+        const QStringList help = frmAbout::helpText().split(u'\n');
+        QCOMPARE(help.size(), 5);
+        QCOMPARE(help[0], QStringLiteral("使用帮助："));
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(help[i].startsWith(QStringLiteral("%1，").arg(i)));
+        QVERIFY(help[4].endsWith(QStringLiteral("按ENTER键强行跳过。")));
+
+        const QStringList desc = frmAbout::descriptionText().split(u'\n');
+        QCOMPARE(desc.size(), 4);
+        QVERIFY(desc[0].startsWith(QStringLiteral("Velmora Version 1.0.0 Beta  ")));
+        QVERIFY(desc[0].endsWith(QStringLiteral("（Pelquin）")));
+        QCOMPARE(desc[1], QStringLiteral("采用穆林德夫满文转写,字母ū在输入时请用v代替,s~用x代替。"));
+        QCOMPARE(desc[2], QStringLiteral("特定字母写法为：k',g',h',ts',ts'i,dz,z~,sy,cy,jy。"
+                                         "(z~输入时用z代替；输入' 时用半角字符) "));
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"
