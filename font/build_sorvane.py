@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Build the Manchu display font Sorvane from Noto Sans Mongolian.
 
-Usage: build_sorvane.py NOTO_TTF OUT_TTF [VERSION]
+Usage: build_sorvane.py NOTO_TTF OUT_TTF [VERSION] [--try CODE=ADV,DX ...]
+
+--try changes one code's advance and moves its outline by DX units: for fitting a glyph
+against the measurement (sorvane_measure --code) before the table is changed.
 
 Every glyph code of the converter gets one glyph made of Noto Sans Mongolian's
 outlines: whole positional forms, or pieces of them cut with pyclipper and moved
@@ -143,13 +146,25 @@ def glyph_name(ch):
     return 'space' if ch == ' ' else 'code%02X' % ord(ch)
 
 
-def build(noto_path, out_path, version):
+def parse_trials(trials, glyph_table):
+    """CODE=ADV,DX strings as apply_fit wants them (DX relative, ADV absolute)."""
+    fits = {}
+    for trial in trials:
+        code, _, values = trial.partition('=')
+        adv, _, dx = values.partition(',')
+        fits[code] = (int(adv) if adv else glyph_table[code][0], int(dx) if dx else 0)
+    return fits
+
+
+def build(noto_path, out_path, version, trials=()):
     b = Builder(noto_path)
+    glyph_table = table.glyph_table()
+    table.apply_fit(glyph_table, parse_trials(trials, glyph_table))
     order = ['.notdef']
     glyphs = {'.notdef': TTGlyphPen(None).glyph()}
     metrics = {'.notdef': (500, 0)}
     cmap = {}
-    for ch, (adv, parts) in sorted(table.glyph_table().items()):
+    for ch, (adv, parts) in sorted(glyph_table.items()):
         name = glyph_name(ch)
         g = b.outline(parts)
         g.recalcBounds(None)
@@ -183,6 +198,9 @@ def build(noto_path, out_path, version):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) < 3:
+    args = sys.argv[1:]
+    trials = args[args.index('--try') + 1:] if '--try' in args else []
+    args = args[:args.index('--try')] if '--try' in args else args
+    if len(args) < 2:
         sys.exit(__doc__)
-    build(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else '1.000')
+    build(args[0], args[1], args[2] if len(args) > 2 else '1.000', trials)

@@ -115,8 +115,31 @@ def glyph_table():
         ',': _whole(422, 'u1808'),
         '.': _whole(642, 'u1809'),
     }
+    apply_fit(t, FITTED)
     t.update(copied_bytes(t))
     return t
+
+
+# Advances and offsets fitted on the fitting words (measure/fit_sorvane.py, words of
+# measure/fit-words.recipe): code: (advance, dx added to every part).
+FITTED = {
+}
+
+# The codes the fitting visits, most frequent first (rare ones keep the table's values).
+FIT_ORDER = 'a-ioryq1mlbxIuVXwchsn0eEYBHjgJS[>Q<OtGF9ZMD]TdUfNLWK'
+
+
+def moved(part, dx):
+    if part[0] == 'stem':
+        return ('stem', part[1] + dx, part[2] + dx)
+    if part[0] == 'cut':
+        return part[:3] + (part[3] + dx,) + tuple(part[4:])
+    return part[:2] + (part[2] + dx,) + tuple(part[3:])
+
+
+def apply_fit(t, fits):
+    for code, (adv, dx) in fits.items():
+        t[code] = (adv, [moved(p, dx) for p in t[code][1]])
 
 
 def copied_bytes(t):

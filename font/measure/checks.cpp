@@ -53,18 +53,36 @@ const QSet<QByteArray> &knownGaps() {
     return gaps;
 }
 
-// Longest run of columns around x = junction without ink in the stem's rows.
-int stemGap(const Ink &ink, int junction, int firstRow, int lastRow) {
-    uint64_t band = 0;
-    for (int y = firstRow; y <= lastRow; ++y)
-        band |= uint64_t(1) << y;
-    int run = 0, longest = 0;
-    for (int x = junction - 6; x <= junction + 6; ++x) {
-        const bool inked = x >= 0 && x < ink.width() && (ink.cols[size_t(x)] & band);
-        run = inked ? 0 : run + 1;
-        longest = std::max(longest, run);
-    }
-    return longest;
+// Number of 8-connected pieces of ink.
+int pieces(const Ink &ink) {
+    const int w = ink.width();
+    std::vector<uint64_t> seen(size_t(w), 0);
+    int count = 0;
+    std::vector<std::pair<int, int>> stack;
+    for (int x0 = 0; x0 < w; ++x0)
+        for (int y0 = 0; y0 < kInkRows; ++y0) {
+            const uint64_t bit = uint64_t(1) << y0;
+            if (!(ink.cols[size_t(x0)] & bit) || (seen[size_t(x0)] & bit))
+                continue;
+            ++count;
+            seen[size_t(x0)] |= bit;
+            stack.assign(1, {x0, y0});
+            while (!stack.empty()) {
+                const auto [x, y] = stack.back();
+                stack.pop_back();
+                for (int nx = x - 1; nx <= x + 1; ++nx)
+                    for (int ny = y - 1; ny <= y + 1; ++ny) {
+                        if (nx < 0 || nx >= w || ny < 0 || ny >= kInkRows)
+                            continue;
+                        const uint64_t b = uint64_t(1) << ny;
+                        if ((ink.cols[size_t(nx)] & b) && !(seen[size_t(nx)] & b)) {
+                            seen[size_t(nx)] |= b;
+                            stack.push_back({nx, ny});
+                        }
+                    }
+            }
+        }
+    return count;
 }
 
 }  // namespace
@@ -80,18 +98,14 @@ CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStri
             if (joins(drawn[i]) && joins(drawn[i + 1]))
                 pairs.insert(drawn.mid(i, 2));
     }
-    // Noto's stem lies at 364..444 units above the baseline; test its middle rows.
-    const double px = kEmPx / r.sorvane().unitsPerEm();
-    const int firstRow = WordRenderer::kBaseline - int(std::floor(430 * px));
-    const int lastRow = WordRenderer::kBaseline - int(std::ceil(378 * px));
+    // Two codes join when their ink, drawn one after the other, makes one piece less
+    // than the two drawn apart.
     CheckResult res;
     QStringList known;
     for (const QByteArray &pair : pairs) {
-        const Ink ink = inkOf(r.drawCodes(pair));
-        const int junction = WordRenderer::kStartX + int(std::lround(r.codesWidth(pair.left(1))));
-        const int gap = stemGap(ink, junction, firstRow, lastRow);
-        if (gap >= 2) {
-            const QString msg = QStringLiteral("\"%1\" (%2 px)").arg(QString::fromLatin1(pair)).arg(gap);
+        const int apart = pieces(inkOf(r.drawCodes(pair.left(1)))) + pieces(inkOf(r.drawCodes(pair.mid(1))));
+        if (pieces(inkOf(r.drawCodes(pair))) >= apart) {
+            const QString msg = QStringLiteral("\"%1\"").arg(QString::fromLatin1(pair));
             (knownGaps().contains(pair) ? known : res.failures) << msg;
         }
     }

@@ -19,7 +19,7 @@ struct CheckResult {
 
 CheckResult checkCoverageAndName(const WordRenderer &r);
 // Every pair of codes that meets in `codeStrings` (zero-width codes skipped) joins its
-// stems without a gap of 2 px or more, except the few known ones.
+// stem to the next one's (their ink touches), except the few known gaps.
 CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStrings);
 // Drawn as the tutor draws it, every word's ink stays inside the 61-px pane.
 CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeStrings);

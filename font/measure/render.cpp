@@ -118,27 +118,50 @@ QImage WordRenderer::drawInPane(const QByteArray &codes, int margin) const {
     return img;
 }
 
-quint32 glyphByName(const QRawFont &font, const QByteArray &name) {
+namespace {
+
+// The glyph names of a font's 'post' table (format 2), by glyph index.
+QByteArrayList postNames(const QRawFont &font) {
     const QByteArray post = font.fontTable("post");
     if (post.size() < 34 || qFromBigEndian<quint32>(post.constData()) != 0x00020000)
-        return 0;
+        return {};
     const auto *d = reinterpret_cast<const uchar *>(post.constData());
     const int count = qFromBigEndian<quint16>(d + 32);
     const uchar *indexes = d + 34;
     const uchar *names = indexes + 2 * count;
     const uchar *end = d + post.size();
     if (names > end)
-        return 0;
+        return {};
     // Pascal strings of the names beyond the 258 standard Macintosh ones.
-    QList<QByteArray> custom;
+    QByteArrayList custom;
     for (const uchar *s = names; s < end && s + 1 + *s <= end; s += 1 + *s)
         custom.append(QByteArray(reinterpret_cast<const char *>(s + 1), *s));
+    QByteArrayList out;
     for (int g = 0; g < count; ++g) {
         const int idx = qFromBigEndian<quint16>(indexes + 2 * g);
-        if (idx >= 258 && idx - 258 < custom.size() && custom[idx - 258] == name)
-            return quint32(g);
+        out.append(idx >= 258 && idx - 258 < custom.size() ? custom[idx - 258] : QByteArray());
     }
-    return 0;
+    return out;
+}
+
+}  // namespace
+
+quint32 glyphByName(const QRawFont &font, const QByteArray &name) {
+    const qsizetype g = postNames(font).indexOf(name);
+    return g > 0 ? quint32(g) : 0;
+}
+
+QByteArrayList shapedGlyphNames(const WordRenderer &r, const QString &text) {
+    const QByteArrayList names = postNames(r.noto());
+    QTextLayout layout(text, r.notoFont());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QByteArrayList out;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        for (quint32 g : run.glyphIndexes())
+            out.append(names.value(g, QByteArray::number(g)));
+    return out;
 }
 
 }  // namespace sorvane

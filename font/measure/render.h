@@ -2,6 +2,7 @@
 // only, no shaping), and the Unicode spelling shaped by Qt (HarfBuzz) in Noto Sans
 // Mongolian, at the same glyph size, on the same baseline and from the same start.
 #pragma once
+#include <QByteArrayList>
 #include <QFont>
 #include <QImage>
 #include <QRawFont>
@@ -22,6 +23,7 @@ public:
 
     const QRawFont &sorvane() const { return sorvane_; }
     const QRawFont &noto() const { return noto_; }
+    const QFont &notoFont() const { return notoFont_; }
     // Noto's units per em over Sorvane's: how much smaller Sorvane draws Noto's outlines.
     double scale() const { return scale_; }
 
@@ -50,5 +52,7 @@ private:
 
 // Glyph index of a glyph name in a font's 'post' table (format 2), 0 if it is not there.
 quint32 glyphByName(const QRawFont &font, const QByteArray &name);
+// Names of the glyphs HarfBuzz picks in Noto for a Unicode text, in order.
+QByteArrayList shapedGlyphNames(const WordRenderer &r, const QString &text);
 
 }  // namespace sorvane

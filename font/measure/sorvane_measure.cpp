@@ -19,6 +19,7 @@
 #include "checks.h"
 #include "measurement.h"
 #include "pictures.h"
+#include "romanize.h"
 #include "word_list.h"
 
 using namespace sorvane;
@@ -59,6 +60,8 @@ int main(int argc, char **argv) {
         {"sheet", "Write a sheet of all glyphs.", "png"},
         {"pictures", "Write side-by-side pictures of the words given as arguments.", "dir"},
         {"score", "Only score the words given as arguments."},
+        {"code", "Measure only the words whose codes hold this code.", "c"},
+        {"brief", "Print only the four word figures on one line."},
     });
     cli.process(app);
 
@@ -82,8 +85,9 @@ int main(int argc, char **argv) {
     if (cli.isSet("score")) {
         for (const QString &w : cli.positionalArguments()) {
             const WordScore s = scoreWord(r, w.toLatin1(), convert(w.toLatin1()));
-            print(QStringLiteral("%1  f2 %2  dtw %3  %4").arg(w, -16).arg(s.f2, 0, 'f', 3).arg(s.dtw, 0, 'f', 3)
-                      .arg(QString::fromLatin1(s.codes)));
+            print(QStringLiteral("%1  f2 %2  dtw %3  %4   Noto: %5").arg(w, -16).arg(s.f2, 0, 'f', 3).arg(s.dtw, 0, 'f', 3)
+                      .arg(QString::fromLatin1(s.codes), -14)
+                      .arg(QString::fromLatin1(shapedGlyphNames(r, manchuUnicode(w.toLatin1())).join(' '))));
         }
     }
     if (cli.isSet("sheet") || cli.isSet("pictures") || cli.isSet("score"))
@@ -98,12 +102,20 @@ int main(int argc, char **argv) {
         return cli.isSet("check") ? kSkipped : 0;
     }
     QString error;
-    const QByteArrayList words = wordsFromRecipe(cli.value("recipe"), wordFile, &error);
+    QByteArrayList words = wordsFromRecipe(cli.value("recipe"), wordFile, &error);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "sorvane_measure: %s\n", qPrintable(error));
         return 2;
     }
 
+    if (cli.isSet("code")) {
+        const char code = cli.value("code").toLatin1().append(char(0)).at(0);
+        QByteArrayList some;
+        for (const QByteArray &w : words)
+            if (convert(w).contains(code))
+                some << w;
+        words = some;
+    }
     QStringList misses;
     auto bar = [&](bool ok, const QString &what) {
         if (!ok)
@@ -112,6 +124,11 @@ int main(int argc, char **argv) {
     };
 
     const ListFigures fig = measureList(r, words, convert);
+    if (cli.isSet("brief")) {
+        std::printf("%d words  f2 mean %.4f  median %.4f  >=0.90 %.1f %%  dtw %.4f\n", int(words.size()),
+                    fig.f2Mean, fig.f2Median, 100 * fig.shareAbove090, fig.dtwMean);
+        return 0;
+    }
     print(QStringLiteral("Sorvane against Noto Sans Mongolian (HarfBuzz), %1 px, %2 words of %3")
               .arg(kEmPx).arg(words.size()).arg(QFileInfo(wordFile).fileName()));
     std::printf("  tolerant ink F-score (2 px): mean %.4f%s\n", fig.f2Mean, bar(fig.f2Mean >= kBarF2Mean, "F-score mean"));
