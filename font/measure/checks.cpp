@@ -53,8 +53,9 @@ const QSet<QByteArray> &knownGaps() {
     return gaps;
 }
 
-// Number of 8-connected pieces of ink.
-int pieces(const Ink &ink) {
+}  // namespace
+
+int inkPieces(const Ink &ink) {
     const int w = ink.width();
     std::vector<uint64_t> seen(size_t(w), 0);
     int count = 0;
@@ -85,7 +86,9 @@ int pieces(const Ink &ink) {
     return count;
 }
 
-}  // namespace
+bool inkJoins(const Ink &first, const Ink &second, const Ink &together) {
+    return inkPieces(together) < inkPieces(first) + inkPieces(second);
+}
 
 CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStrings) {
     QSet<QByteArray> pairs;
@@ -103,8 +106,8 @@ CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStri
     CheckResult res;
     QStringList known;
     for (const QByteArray &pair : pairs) {
-        const int apart = pieces(inkOf(r.drawCodes(pair.left(1)))) + pieces(inkOf(r.drawCodes(pair.mid(1))));
-        if (pieces(inkOf(r.drawCodes(pair))) >= apart) {
+        if (!inkJoins(inkOf(r.drawCodes(pair.left(1))), inkOf(r.drawCodes(pair.mid(1))),
+                      inkOf(r.drawCodes(pair)))) {
             const QString msg = QStringLiteral("\"%1\"").arg(QString::fromLatin1(pair));
             (knownGaps().contains(pair) ? known : res.failures) << msg;
         }

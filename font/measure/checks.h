@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 #include <QStringList>
 
+#include "ink.h"
 #include "render.h"
 
 namespace sorvane {
@@ -16,6 +17,11 @@ struct CheckResult {
     QStringList failures;  // empty when the check passes
     QStringList notes;     // figures worth printing either way
 };
+
+// Number of 8-connected pieces of ink.
+int inkPieces(const Ink &ink);
+// Two renderings join when drawn together they make fewer pieces than drawn apart.
+bool inkJoins(const Ink &first, const Ink &second, const Ink &together);
 
 CheckResult checkCoverageAndName(const WordRenderer &r);
 // Every pair of codes that meets in `codeStrings` (zero-width codes skipped) joins its
