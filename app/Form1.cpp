@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 
+using controls::twips;
 using controls::twipsRect;
 
 namespace {
@@ -29,6 +30,7 @@ const QSize kClientSize(controls::twips(9210), controls::twips(5040));
 // Tops of the letter blocks lb1 .. lb12, in twips.
 constexpr std::array<int, 12> kBlockTops = {1440, 1636, 1832, 2028, 2224, 2420,
                                             2616, 2812, 3008, 3204, 3400, 3600};
+constexpr int kBlockPitch = 196;
 
 StdFont displayFont() { return StdFont(QStringLiteral("Sorvane"), 36, 400, 0); }
 
@@ -104,6 +106,9 @@ void Form1::createControls()
         const QByteArray name = "lb" + QByteArray::number(p);
         auto *block = named(new Label(this), name.constData(),
                             twipsRect(360, kBlockTops[size_t(p - 1)], 1215, 180));
+        // The caption's cell is taller than the distance between two blocks: each block
+        // shows one step of the column, with a pixel of the ground between neighbours.
+        block->setMaximumHeight(twips(kBlockPitch) - 1);
         block->setStdFont(blockFont);
         block->setForeColor(bgrColor(kWhite));
         block->setCaption(kBlock);

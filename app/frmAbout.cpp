@@ -38,7 +38,7 @@ QString frmAbout::helpText()
 QString frmAbout::descriptionText()
 {
     return QStringLiteral(
-        "Velmora Version 1.0.0 Beta  满文打字（Pelquin）\n"
+        "Velmora Version 1.0.0 Beta  满文通（Pelquin）\n"
         "采用穆林德夫满文转写,字母ū在输入时请用v代替,s~用x代替。\n"
         "特定字母写法为：k',g',h',ts',ts'i,dz,z~,sy,cy,jy。(z~输入时用z代替；输入' 时用半角字符) \n"
         "本软件供满文学习者免费使用，欢迎转发。");

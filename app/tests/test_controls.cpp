@@ -12,6 +12,37 @@
 
 using namespace controls;
 
+// A window in miniature whose handlers are connected by name, as Form1's are.
+class NamedHandlers : public QWidget {
+    Q_OBJECT
+public:
+    NamedHandlers()
+    {
+        box = new TextBox(this);
+        box->setObjectName(QStringLiteral("box"));
+        holder = new Label(this);
+        holder->setObjectName(QStringLiteral("holder"));
+        button = new ImageBox(this);
+        button->setObjectName(QStringLiteral("button"));
+        QMetaObject::connectSlotsByName(this);
+    }
+    TextBox *box;
+    Label *holder;
+    ImageBox *button;
+    QStringList log;
+
+private slots:
+    void on_box_change() { log << QStringLiteral("change ") + box->Text(); }
+    void on_box_keyDown(int &keyCode, int shift)
+    {
+        log << QStringLiteral("key %1 %2").arg(keyCode).arg(shift);
+        if (keyCode == VK_ESCAPE || keyCode == VK_LEFT)
+            keyCode = 0;
+    }
+    void on_holder_change() { log << QStringLiteral("caption ") + holder->Caption(); }
+    void on_button_click() { log << QStringLiteral("click"); }
+};
+
 class TestControls : public QObject {
     Q_OBJECT
 
@@ -141,6 +172,28 @@ private slots:
         pane.cls();
         QCOMPARE(pane.grab().toImage(), blank);
         platform::overrideScreenDpiY(0);
+    }
+
+    void handlersConnectByName()
+    {
+        NamedHandlers w;
+        w.holder->setCaption(QStringLiteral("abka"));
+        QCOMPARE(w.log.takeFirst(), QStringLiteral("caption abka"));  // already ran
+        QTest::mouseClick(w.button, Qt::LeftButton);
+        QCOMPARE(w.log.takeFirst(), QStringLiteral("click"));
+
+        w.box->setText(QStringLiteral("ab"));
+        w.box->setCursorPosition(1);
+        QTest::keyClick(w.box, Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClick(w.box, Qt::Key_B);
+        QTest::keyClick(w.box, Qt::Key_Escape);
+        QTest::keyClick(w.box, Qt::Key_Left);
+        const QStringList expected = {
+            QStringLiteral("change ab"), QStringLiteral("key 17 2"), QStringLiteral("key 66 2"),
+            QStringLiteral("key 66 0"),  QStringLiteral("change abb"), QStringLiteral("key 27 0"),
+            QStringLiteral("key 37 0")};
+        QCOMPARE(w.log, expected);
+        QCOMPARE(w.box->cursorPosition(), 2);  // Left never reached the box
     }
 
     void imageClicksWithMouseOnly()
