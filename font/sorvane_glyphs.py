@@ -101,7 +101,7 @@ def glyph_table():
         'r': _whole(549, 'u1875.med'),
         'F': _whole(500, 'u1876.ini'),
         'f': _whole(560, 'u1876.med'),
-        'w': _whole(458, 'u1838.med'),
+        'w': (458, [_g('u1838.med'), ('stem', -70, 40)]),
         'R': _whole(253, 'u1870.med'),
         # Sibe letters of the Chinese loans: ts', dz, the fork of sy, ringed c and j
         '@': _whole(681, 'u186E.ini'),
@@ -123,6 +123,29 @@ def glyph_table():
 # Advances and offsets fitted on the fitting words (measure/fit_sorvane.py, words of
 # measure/fit-words.recipe): code: (advance, dx added to every part).
 FITTED = {
+    'a': (280, 0),
+    '-': (105, 0),
+    'i': (351, -20),
+    'r': (565, 0),
+    'q': (386, 24),
+    '1': (0, -20),
+    'x': (288, 0),
+    'I': (501, 8),
+    'w': (466, 40),
+    'c': (560, -40),
+    'h': (556, 0),
+    's': (581, 0),
+    'n': (572, 0),
+    'E': (304, 8),
+    'Y': (375, 0),
+    '>': (623, 0),
+    'Q': (690, 0),
+    'F': (460, -40),
+    ']': (717, 0),
+    'T': (757, 0),
+    'd': (623, 0),
+    'L': (502, -8),
+    'W': (681, 0),
 }
 
 # The codes the fitting visits, most frequent first (rare ones keep the table's values).
