@@ -71,7 +71,17 @@ public:
     QString GlyphStr;          // glyph code string last drawn
     int32_t WordCount = 0;     // receives the converter's word count; never read
 
-    // ---- Practice operations and handlers (Form1_practice.cpp) ----
+    // ---- Practice operations and handlers ----
+    // Lianxi and the handlers of ImgStart, txtInput, lblianxi and Timer1 are declared
+    // here and defined in Form1_practice.cpp and its neighbours (every app/*.cpp is
+    // built into the window library). Handlers are private slots with these names:
+    //   void on_ImgStart_click();
+    //   void on_txtInput_change();
+    //   void on_txtInput_keyDown(int &keyCode, int shift);  // keyCode = 0 swallows
+    //   void on_lblianxi_change();
+    //   void on_Timer1_timeout();
+    // Glyph panes draw through Picture1->hDC() (selectFont returns the previous font),
+    // setCurrentX/Y and print(); platform/codepage.h converts to and from 8-bit text.
 
 protected:
     void paintEvent(QPaintEvent *event) override;

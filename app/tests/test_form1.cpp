@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -25,6 +26,7 @@ struct AboutSnapshot {
     QStringList controls;  // name, geometry, text of each control
     bool modal = false;
     bool okHasFocus = false;
+    QPoint centre;
     bool operator==(const AboutSnapshot &) const = default;
 };
 
@@ -35,6 +37,7 @@ AboutSnapshot snapshot(frmAbout *dlg)
     s.size = dlg->size();
     s.modal = dlg->windowModality() == Qt::ApplicationModal;
     s.okHasFocus = dlg->focusWidget() == dlg->cmdOK;
+    s.centre = dlg->geometry().center();
     for (QWidget *w : dlg->findChildren<QWidget *>()) {
         QString text;
         if (auto *l = qobject_cast<controls::Label *>(w))
@@ -99,6 +102,8 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QCOMPARE(form->font().family(), kSong);
         QCOMPARE(form->font().pointSizeF(), 14.25);
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY((form->geometry().center() - screenCentre).manhattanLength() <= 2);
     }
 
     void controlsAtStart_data()
@@ -222,6 +227,7 @@ private slots:
 
     void aboutWindow()
     {
+        form->move(10, 10);  // away from the screen's centre
         AboutSnapshot byEnter = openAbout([this](frmAbout *dlg) {
             QCOMPARE(dlg->parentWidget(), form.get());
             QCOMPARE(dlg->cmdOK->text(), QStringLiteral("好"));
@@ -235,6 +241,7 @@ private slots:
         QCOMPARE(byEnter.size, QSize(550, 270));
         QVERIFY(byEnter.modal);
         QVERIFY(byEnter.okHasFocus);
+        QVERIFY((byEnter.centre - form->geometry().center()).manhattanLength() <= 2);
         QVERIFY(byEnter.controls.contains(QStringLiteral("cmdOK 404,208,84,23 好")));
 
         const AboutSnapshot byEsc = openAbout([](frmAbout *dlg) {
