@@ -53,7 +53,7 @@ const QList<WholeGlyph> &wholeGlyphCodes() {
         {'U', "u1860.fin"}, {'Z', "u1828.ini"}, {'e', "u1828.med"}, {'n', "u1829.med"},
         {'N', "u1829.fin"}, {'b', "u182A.med"}, {'5', "u182A.fin"}, {'p', "u1866.med"},
         {'K', "u1874.ini"}, {'G', "u1864.ini"}, {'H', "u1865.ini"}, {'g', "u1864.med"},
-        {'h', "u1865.med"}, {'q', "u1874.medFem"}, {'Q', "u1874_1860.fin"}, {'4', "u1874.fin"},
+        {'h', "u1865.med"}, {'Q', "u1874_1860.fin"}, {'4', "u1874.fin"},
         {'7', "u1874.finFem"}, {')', "u183A_1823.fin"}, {'D', "u1868.iniV1"}, {'T', "u1868.ini"},
         {'d', "u1868.medV1"}, {'t', "u1868.med"}, {'[', "u1869.ini"}, {']', "u1869.iniV1"},
         {'<', "u1869.med"}, {'>', "u1869.medV1"}, {'L', "u182F.ini"}, {'l', "u182F.med"},

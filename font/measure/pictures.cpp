@@ -73,19 +73,22 @@ bool writeSheet(const WordRenderer &r, const QByteArray &codes, const QString &f
     for (int i = 0; i < codes.size(); ++i) {
         const int cx = (i % kPerRow) * kCellW, cy = (i / kPerRow) * kCellH;
         const QByteArray code(1, codes[i]);
-        const QImage glyph = r.drawCodes(code);
         const int adv = int(std::lround(r.codesWidth(code)));
+        // A mark draws back over the piece before it: start it further right.
+        const int start = WordRenderer::kStartX + (adv == 0 ? 30 : 0);
+        const QImage glyph = r.drawCodes(code, start);
         p.setPen(QColor(200, 200, 255));
         p.drawRect(cx, cy, kCellW - 1, kCellH - 1);
         p.drawImage(cx + 20, cy + 20, glyph.copy(0, 0, std::min(glyph.width(), kCellW - 22), glyph.height()));
         p.setPen(Qt::blue);  // pen start and advance on the baseline
         const int base = cy + 20 + WordRenderer::kBaseline;
-        p.drawLine(cx + 20 + WordRenderer::kStartX, base, cx + 20 + WordRenderer::kStartX, base + 6);
-        p.drawLine(cx + 20 + WordRenderer::kStartX + adv, base, cx + 20 + WordRenderer::kStartX + adv, base + 6);
+        p.drawLine(cx + 20 + start, base, cx + 20 + start, base + 6);
+        p.drawLine(cx + 20 + start + adv, base, cx + 20 + start + adv, base + 6);
         p.setPen(Qt::black);
         p.drawText(cx + 4, cy + 14, QStringLiteral("\"%1\" %2px").arg(QChar::fromLatin1(codes[i])).arg(adv));
     }
-    return out.save(file);
+    p.end();
+    return out.scaled(out.size() * 2).save(file);
 }
 
 }  // namespace sorvane

@@ -62,11 +62,11 @@ double WordRenderer::codesWidth(const QByteArray &codes) const {
     return w;
 }
 
-QImage WordRenderer::drawCodes(const QByteArray &codes) const {
-    QImage img = blank(int(codesWidth(codes)) + 2 * kStartX + 40, kInkRows);
+QImage WordRenderer::drawCodes(const QByteArray &codes, int startX) const {
+    QImage img = blank(int(codesWidth(codes)) + startX + kStartX + 40, kInkRows);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawGlyphRun(QPointF(0, 0), codesRun(sorvane_, codes, QPointF(kStartX, kBaseline)));
+    p.drawGlyphRun(QPointF(0, 0), codesRun(sorvane_, codes, QPointF(startX, kBaseline)));
     return img;
 }
 

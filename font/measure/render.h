@@ -28,7 +28,7 @@ public:
     double scale() const { return scale_; }
 
     // Lying on the side, as the fonts are designed; black on white, kInkRows high.
-    QImage drawCodes(const QByteArray &codes) const;
+    QImage drawCodes(const QByteArray &codes, int startX = kStartX) const;
     QImage drawUnicode(const QString &text) const;
     QImage drawNotoGlyph(quint32 glyph, double dxUnits = 0) const;
     // Advance of the codes in pixels.
