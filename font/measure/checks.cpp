@@ -1,6 +1,9 @@
 #include "checks.h"
 
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QSet>
+#include <QTextLayout>
 #include <cmath>
 
 #include "ink.h"
@@ -117,6 +120,48 @@ CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStri
                      .arg(pairs.size()).arg(known.isEmpty() ? QStringLiteral("none") : known.join(u' '));
     for (QString &f : res.failures)
         f.prepend(QStringLiteral("stem gap where codes meet: "));
+    return res;
+}
+
+CheckResult checkQtLayoutIsPlain(const WordRenderer &r, const QString &sorvanePath,
+                                 const QByteArrayList &codeStrings) {
+    CheckResult res;
+    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(sorvanePath));
+    if (!families.contains(QStringLiteral("Sorvane"))) {
+        res.failures << QStringLiteral("Qt does not register %1 as \"Sorvane\"").arg(sorvanePath);
+        return res;
+    }
+    QFont font(QStringLiteral("Sorvane"));
+    font.setPixelSize(int(kEmPx));
+    double worst = 0;
+    for (const QByteArray &codes : codeStrings) {
+        const QString text = QString::fromLatin1(codes);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            if (run.rawFont().familyName() != QLatin1String("Sorvane"))
+                res.failures << QStringLiteral("Qt draws part of \"%1\" with %2").arg(text, run.rawFont().familyName());
+            glyphs += run.glyphIndexes();
+            positions += run.positions();
+        }
+        const QList<quint32> expected = r.sorvane().glyphIndexesForString(text);
+        if (glyphs != expected) {
+            res.failures << QStringLiteral("Qt substitutes glyphs in \"%1\"").arg(text);
+            continue;
+        }
+        const auto advances = r.sorvane().advancesForGlyphIndexes(expected, QRawFont::UseDesignMetrics);
+        for (qsizetype i = 1; i < positions.size(); ++i)
+            worst = std::max(worst, std::abs(positions[i].x() - positions[i - 1].x() - advances[i - 1].x()));
+    }
+    // Hinted layouts round each advance to whole pixels; anything more is kerning.
+    if (worst > 0.5 + 1e-6)
+        res.failures << QStringLiteral("Qt moves glyphs by up to %1 px against their advances").arg(worst);
+    res.notes << QStringLiteral("Qt's own layout: one glyph per code, advances kept (largest difference %1 px)")
+                     .arg(worst, 0, 'f', 2);
     return res;
 }
 

@@ -27,6 +27,11 @@ CheckResult checkCoverageAndName(const WordRenderer &r);
 // Every pair of codes that meets in `codeStrings` (zero-width codes skipped) joins its
 // stem to the next one's (their ink touches), except the few known gaps.
 CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStrings);
+// Laid out by Qt's own text drawing with the font "Sorvane", every word keeps one glyph
+// per code, in order, each placed at the previous one's advance: no kerning, no
+// ligature, no substitution.
+CheckResult checkQtLayoutIsPlain(const WordRenderer &r, const QString &sorvanePath,
+                                 const QByteArrayList &codeStrings);
 // Drawn as the tutor draws it, every word's ink stays inside the 61-px pane.
 CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeStrings);
 

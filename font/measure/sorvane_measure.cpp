@@ -175,7 +175,8 @@ int main(int argc, char **argv) {
     QByteArrayList codeStrings;
     for (const WordScore &s : fig.words)
         codeStrings << s.codes;
-    for (const CheckResult &c : {checkCoverageAndName(r), checkStemJoins(r, codeStrings), checkPaneFit(r, codeStrings)}) {
+    for (const CheckResult &c : {checkCoverageAndName(r), checkQtLayoutIsPlain(r, cli.value("sorvane"), codeStrings),
+                                 checkStemJoins(r, codeStrings), checkPaneFit(r, codeStrings)}) {
         for (const QString &n : c.notes)
             print(QStringLiteral("  ") + n);
         for (const QString &f : c.failures)
