@@ -188,7 +188,8 @@ CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeString
             res.failures << QStringLiteral("ink outside the pane: codes \"%1\" span x = %2..%3")
                                 .arg(QString::fromLatin1(codes)).arg(first - kMargin).arg(last - kMargin);
     }
-    res.notes << QStringLiteral("ink of all words in the pane between x = %1 and %2 (pane 0..60)").arg(low).arg(high);
+    res.notes << QStringLiteral("ink of all %1 words drawn as in the pane between x = %2 and %3 (pane 0..60)")
+                     .arg(codeStrings.size()).arg(low).arg(high);
     return res;
 }
 

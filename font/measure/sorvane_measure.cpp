@@ -10,6 +10,7 @@
 // misses its bar and 77 (skipped) when the word file is absent.
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
@@ -60,6 +61,8 @@ int main(int argc, char **argv) {
         {"sheet", "Write a sheet of all glyphs.", "png"},
         {"pictures", "Write side-by-side pictures of the words given as arguments.", "dir"},
         {"score", "Only score the words given as arguments."},
+        {"lessons", "Folder of practice files (*.txt, a word a line) whose words must fit the pane too.", "dir",
+         QStringLiteral(SORVANE_LESSONS_DIR)},
         {"code", "Measure only the words whose codes hold this code.", "c"},
         {"brief", "Print only the four word figures on one line."},
     });
@@ -172,11 +175,20 @@ int main(int argc, char **argv) {
         print(QStringLiteral("    ") + shares.mid(i, 8).join(QStringLiteral("   ")));
 
     print(QStringLiteral("Structure:"));
-    QByteArrayList codeStrings;
+    QByteArrayList codeStrings, paneCodeStrings;
     for (const WordScore &s : fig.words)
         codeStrings << s.codes;
+    paneCodeStrings = codeStrings;
+    const QDir lessons(cli.value("lessons"));
+    for (const QFileInfo &lesson : lessons.entryInfoList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile f(lesson.filePath());
+        if (f.open(QIODevice::ReadOnly))
+            while (!f.atEnd())
+                if (const QByteArray w = f.readLine().trimmed(); !w.isEmpty())
+                    paneCodeStrings << convert(w);
+    }
     for (const CheckResult &c : {checkCoverageAndName(r), checkQtLayoutIsPlain(r, cli.value("sorvane"), codeStrings),
-                                 checkStemJoins(r, codeStrings), checkPaneFit(r, codeStrings)}) {
+                                 checkStemJoins(r, codeStrings), checkPaneFit(r, paneCodeStrings)}) {
         for (const QString &n : c.notes)
             print(QStringLiteral("  ") + n);
         for (const QString &f : c.failures)
