@@ -1,14 +1,26 @@
-// Speed of fQuorrin: per keystroke as the tutor calls it, over lines of growing length,
-// and for the one rule that edits output (a final u deleting the stems of a long word).
+// Speed of fQuorrin: per keystroke as the tutor calls it, over lines of real words
+// against a baseline that does only the line's frame work, and for the one rule that
+// edits output (a final u deleting the stems of a long word).
 // "allocs/call" counts heap allocations per conversion once the buffers have grown.
+//
+// The real words come from the full word list (BRONTEL_WORDS, or the shared data folder
+// next to the project) when it is there, else from the basic list in the test data. The
+// full list is only read at run time; it is never copied into the project.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <new>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "brontel.h"
 
@@ -16,22 +28,68 @@ namespace {
 
 std::atomic<long> gAllocations{0};
 
-const std::vector<std::string> &words() {
+std::vector<std::string> readWords(const char *path) {
+  std::vector<std::string> w;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) w.push_back(line);
+  return w;
+}
+
+// The 500 words of the lessons: what the tutor converts at every keystroke.
+const std::vector<std::string> &basicWords() {
   static const std::vector<std::string> list = [] {
-    std::vector<std::string> w;
-    std::ifstream in(BRONTEL_WORD_LIST);
-    for (std::string line; std::getline(in, line);)
-      if (!line.empty()) w.push_back(line);
-    if (w.empty()) std::abort();
+    auto w = readWords(BRONTEL_BASIC_WORDS);
+    if (w.empty()) {
+      std::fprintf(stderr, "cannot read %s\n", BRONTEL_BASIC_WORDS);
+      std::abort();
+    }
     return w;
   }();
   return list;
 }
 
-// The texts the tutor converts while a word is typed: every prefix of every word.
+struct RealWords {
+  std::string source;
+  std::vector<std::string> words;  // in a fixed shuffled order, so that lines of every
+                                   // length hold the same mix of short and long words
+};
+
+const RealWords &realWords() {
+  static const RealWords real = [] {
+    RealWords r;
+    const char *env = std::getenv("BRONTEL_WORDS");
+    r.source = env && *env ? env : BRONTEL_REAL_WORDS;
+    r.words = readWords(r.source.c_str());
+    if (r.words.empty()) {
+      r.source = BRONTEL_BASIC_WORDS;
+      r.words = basicWords();
+    }
+    std::uint64_t x = 0x9E3779B97F4A7C15u;  // xorshift: the same order on every machine
+    for (std::size_t i = r.words.size(); i > 1; --i) {
+      x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+      std::swap(r.words[i - 1], r.words[x % i]);
+    }
+    return r;
+  }();
+  return real;
+}
+
+// n real words joined by single spaces.
+std::string realLine(long n) {
+  const auto &w = realWords().words;
+  std::string line;
+  for (long i = 0; i < n; ++i) {
+    if (i) line += ' ';
+    line += w[static_cast<std::size_t>(i) % w.size()];
+  }
+  return line;
+}
+
+// (a) The texts the tutor converts while a word is typed: every prefix of every word.
 void BM_Keystroke(benchmark::State &state) {
   std::vector<std::string> prefixes;
-  for (const auto &w : words())
+  for (const auto &w : basicWords())
     for (std::size_t n = 1; n <= w.size(); ++n) prefixes.push_back(w.substr(0, n));
   std::int32_t count = 0;
   for (const auto &p : prefixes) fQuorrin(p.c_str(), &count);  // let the buffers grow
@@ -45,19 +103,64 @@ void BM_Keystroke(benchmark::State &state) {
 }
 BENCHMARK(BM_Keystroke);
 
-// A line of n words of the list, joined by spaces.
+// The line lengths, in words, of (b) and (c); the last three double, to show that the
+// time grows linearly with the line.
+void lineSizes(benchmark::internal::Benchmark *b) {
+  for (long n : {8, 64, 512, 2048, 4096, 8192}) b->Arg(n);
+}
+
+// (b) A line of n real words.
 void BM_Line(benchmark::State &state) {
-  std::string line;
-  for (long i = 0; i < state.range(0); ++i) {
-    if (i) line += ' ';
-    line += words()[static_cast<std::size_t>(i) % words().size()];
-  }
+  const std::string line = realLine(state.range(0));
   std::int32_t count = 0;
+  fQuorrin(line.c_str(), &count);
+  const long before = gAllocations;
   for (auto _ : state) benchmark::DoNotOptimize(fQuorrin(line.c_str(), &count));
   state.SetBytesProcessed(state.iterations() * static_cast<long>(line.size()));
   state.SetComplexityN(static_cast<long>(line.size()));
+  state.counters["allocs/call"] = static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_Line)->RangeMultiplier(8)->Range(1, 4096)->Complexity(benchmark::oN);
+BENCHMARK(BM_Line)->Apply(lineSizes)->Complexity(benchmark::oN);
+
+// (c) The baseline on the same line: lower-case it, cut it at the spaces and copy each
+// word with its separator into an output buffer. This is the frame work of a conversion
+// with no letter rules at all; (b) is measured against it.
+class Baseline {
+ public:
+  const std::string &convert(const char *text, std::int32_t *wordCount) {
+    working_.assign(text);
+    for (char &c : working_)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    *wordCount = static_cast<std::int32_t>(std::count(working_.begin(), working_.end(), ' ') + 1);
+    out_.clear();
+    std::size_t from = 0;
+    for (;;) {
+      const auto space = working_.find(' ', from);
+      if (space == std::string::npos) {
+        out_.append(working_, from);
+        break;
+      }
+      out_.append(working_, from, space + 1 - from);  // the word and its space
+      from = space + 1;
+    }
+    return out_;
+  }
+
+ private:
+  std::string working_;
+  std::string out_;
+};
+
+void BM_Baseline(benchmark::State &state) {
+  const std::string line = realLine(state.range(0));
+  Baseline baseline;
+  std::int32_t count = 0;
+  if (baseline.convert(line.c_str(), &count) != line || count != state.range(0)) std::abort();
+  for (auto _ : state) benchmark::DoNotOptimize(baseline.convert(line.c_str(), &count).data());
+  state.SetBytesProcessed(state.iterations() * static_cast<long>(line.size()));
+  state.SetComplexityN(static_cast<long>(line.size()));
+}
+BENCHMARK(BM_Baseline)->Apply(lineSizes)->Complexity(benchmark::oN);
 
 // One word "kuku...ku": every k emits a stem, and the final u deletes them all.
 void BM_StemDeletion(benchmark::State &state) {
@@ -68,6 +171,69 @@ void BM_StemDeletion(benchmark::State &state) {
   state.SetComplexityN(static_cast<long>(word.size()));
 }
 BENCHMARK(BM_StemDeletion)->RangeMultiplier(8)->Range(16, 65536)->Complexity(benchmark::oN);
+
+// Prints every run as usual and keeps the throughput of each run of (b) and (c), so that
+// their medians and ratio can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
+
+  void ReportRuns(const std::vector<Run> &runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run &run : runs) {
+      const std::string &family = run.run_name.function_name;
+      const auto rate = run.counters.find("bytes_per_second");
+      if (run.error_occurred || rate == run.counters.end() || (family != "BM_Line" && family != "BM_Baseline"))
+        continue;
+      // Every repetition, or only the medians with --benchmark_report_aggregates_only.
+      const long words = std::atol(run.run_name.args.c_str());
+      if (run.run_type == Run::RT_Iteration)
+        rates_[family][words].push_back(rate->second.value);
+      else if (run.aggregate_name == "median")
+        medians_[family][words] = rate->second.value;
+    }
+  }
+
+  void printRatios() {
+    for (auto &[family, sizes] : rates_)
+      for (auto &[words, rates] : sizes) medians_[family][words] = median(rates);
+    auto &line = medians_["BM_Line"];
+    auto &base = medians_["BM_Baseline"];
+    if (line.empty() || base.empty()) return;
+    std::printf("\nReal words: %zu from %s\n", realWords().words.size(), realWords().source.c_str());
+    std::printf("%8s %10s %12s %12s %8s %12s\n", "words", "bytes", "line MB/s", "base MB/s", "ratio",
+                "time x prev");
+    double previousTime = 0;
+    long previousBytes = 0;
+    for (auto &[words, l] : line) {
+      if (!base.count(words)) continue;
+      const double b = base[words];
+      const long bytes = static_cast<long>(realLine(words).size());
+      const double time = static_cast<double>(bytes) / l;
+      std::printf("%8ld %10ld %12.1f %12.1f %8.3f", words, bytes, l / 1e6, b / 1e6, l / b);
+      // How much longer the conversion took than at the previous size, for the bytes'
+      // ratio: twice the bytes should take twice the time.
+      if (previousBytes) std::printf("   %.2f (bytes x%.2f)", time / previousTime,
+                                     static_cast<double>(bytes) / static_cast<double>(previousBytes));
+      std::printf("\n");
+      previousTime = time, previousBytes = bytes;
+    }
+    const long longest = line.rbegin()->first;
+    if (base.count(longest))
+      std::printf("line/baseline ratio at %ld words: %.3f (target: at least 0.333)\n", longest,
+                  line[longest] / base[longest]);
+  }
+
+ private:
+  static double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  }
+
+  std::map<std::string, std::map<long, std::vector<double>>> rates_;
+  std::map<std::string, std::map<long, double>> medians_;
+};
 
 }  // namespace
 
@@ -80,4 +246,14 @@ void *operator new(std::size_t size) {
 void operator delete(void *p) noexcept { std::free(p); }
 void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::printf("Real words for BM_Line and BM_Baseline: %s (%zu words)\n", realWords().source.c_str(),
+              realWords().words.size());
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios();
+  benchmark::Shutdown();
+  return 0;
+}
