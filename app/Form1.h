@@ -18,6 +18,12 @@
 
 class QTimer;
 
+namespace practice {
+class DayClock;
+class FileChooser;
+class MessageBoxes;
+} // namespace practice
+
 namespace controls {
 class ImageBox;
 class Label;
@@ -74,14 +80,45 @@ public:
     // ---- Practice operations and handlers ----
     // Lianxi and the handlers of ImgStart, txtInput, lblianxi and Timer1 are declared
     // here and defined in Form1_practice.cpp and its neighbours (every app/*.cpp is
-    // built into the window library). Handlers are private slots with these names:
-    //   void on_ImgStart_click();
-    //   void on_txtInput_change();
-    //   void on_txtInput_keyDown(int &keyCode, int shift);  // keyCode = 0 swallows
-    //   void on_lblianxi_change();
-    //   void on_Timer1_timeout();
+    // built into the window library).
     // Glyph panes draw through Picture1->hDC() (selectFont returns the previous font),
     // setCurrentX/Y and print(); platform/codepage.h converts to and from 8-bit text.
+
+    // Presents the next word of the practice file, or finishes the run at its end.
+    void Lianxi();
+
+    // The Open File dialog, the message boxes and the time of day. nullptr puts the
+    // window's own (desktop) implementation back. The window does not own what it is
+    // given.
+    void setServices(practice::FileChooser *chooser, practice::MessageBoxes *messages,
+                     practice::DayClock *clock);
+    // Binds the converter library from `folder` instead of the executable's folder, at
+    // the next conversion.
+    void setLibraryFolder(const QString &folder);
+    // True while a practice file is open for reading.
+    bool isPracticeFileOpen() const;
+
+    struct PracticeRun;  // practice file, converter binding and services
+    struct PracticeRunDeleter { void operator()(PracticeRun *run) const; };
+
+private slots:
+    void on_ImgStart_click();
+    void on_txtInput_change();
+    void on_txtInput_keyDown(int &keyCode, int shift);  // keyCode = 0 swallows
+    void on_lblianxi_change();
+    void on_Timer1_timeout();
+
+private:
+    int16_t CountSpaces(const QString &text) const;
+    // The script display steps: convert `text`, hold the glyph codes in Label2 and
+    // GlyphStr, and draw them with RotFont into `pane`.
+    void showScript(const QString &text, controls::PictureBox *pane);
+    void setAllBlocks(uint32_t colour);
+    void setBlock(int p, uint32_t colour);
+    void finishRun();
+
+    static PracticeRun *newPracticeRun(Form1 *form);
+    std::unique_ptr<PracticeRun, PracticeRunDeleter> m_run{newPracticeRun(this)};
 
 protected:
     void paintEvent(QPaintEvent *event) override;

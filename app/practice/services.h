@@ -12,8 +12,8 @@ namespace practice {
 struct OpenFileRequest
 {
     QString initialFolder;                          // the executable's folder
-    QString defaultExtension{kDefaultExtension};    // "*.txt"
-    QString filter{kPracticeFilter};                // "练习文件(*.txt)|*.txt"; see qtNameFilter()
+    QString defaultExtension = QString::fromUtf16(kDefaultExtension);   // "*.txt"
+    QString filter = QString::fromUtf16(kPracticeFilter);      // "练习文件(*.txt)|*.txt"; see qtNameFilter()
 };
 
 class FileChooser

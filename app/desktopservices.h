@@ -1,0 +1,30 @@
+// The desktop's side of a practice run: the Open File dialog, message boxes with the
+// program's title, and the time of day from the system clock.
+#pragma once
+
+#include "practice/services.h"
+
+class QWidget;
+
+class DialogFileChooser : public practice::FileChooser {
+public:
+    explicit DialogFileChooser(QWidget *parent) : m_parent(parent) {}
+    QString chooseFile(const practice::OpenFileRequest &request) override;
+
+private:
+    QWidget *m_parent;
+};
+
+class DialogMessageBoxes : public practice::MessageBoxes {
+public:
+    explicit DialogMessageBoxes(QWidget *parent) : m_parent(parent) {}
+    void showMessage(const QString &text, practice::MessageIcon icon) override;
+
+private:
+    QWidget *m_parent;
+};
+
+class SystemDayClock : public practice::DayClock {
+public:
+    float secondsSinceMidnight() override;
+};
