@@ -49,10 +49,11 @@ namespace {
 bool zeroWidth(char c) { return c == '0' || c == '1' || c == '\''; }
 bool joins(char c) { return c != ',' && c != '.' && c != ' '; }
 
-// Junctions that leave a small gap in Noto's own outlines: a u-loop bow without the
-// stem piece after it, and a medial dz after a loop.
+// Junctions left with a small gap: the ku/gu/hu loop ends without a stem (as Noto's
+// final ligature does), so an r straight after it does not reach it. Every other pair
+// of codes that meets in the words must join.
 const QSet<QByteArray> &knownGaps() {
-    static const QSet<QByteArray> gaps{"Qr", "Qi", ")w", "-!", "-$"};
+    static const QSet<QByteArray> gaps{"Qr"};
     return gaps;
 }
 
