@@ -1,6 +1,7 @@
 #include "render.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
@@ -40,6 +41,10 @@ WordRenderer::WordRenderer(const QString &sorvanePath, const QString &notoPath) 
         error_ = QStringLiteral("cannot load %1").arg(!sorvane_.isValid() ? sorvanePath : notoPath);
         return;
     }
+    const QStringList sorvaneFamilies =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(sorvanePath));
+    sorvaneFont_ = QFont(sorvaneFamilies.value(0, QStringLiteral("Sorvane")));
+    sorvaneFont_.setPixelSize(int(kEmPx));
     const int id = QFontDatabase::addApplicationFont(notoPath);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
@@ -114,7 +119,8 @@ QImage WordRenderer::drawInPane(const QByteArray &codes, int margin) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(margin + kCellTopX, 0);
     p.rotate(90);  // the tutor's escapement of 270 degrees: the line runs down the pane
-    p.drawGlyphRun(QPointF(0, 0), codesRun(sorvane_, codes, QPointF(0, sorvane_.ascent())));
+    p.setFont(sorvaneFont_);
+    p.drawText(QPointF(0, QFontMetricsF(sorvaneFont_, &img).ascent()), QString::fromLatin1(codes));
     return img;
 }
 

@@ -34,8 +34,8 @@ public:
     // Advance of the codes in pixels.
     double codesWidth(const QByteArray &codes) const;
 
-    // As the tutor draws into its 61-px glyph pane: turned by 270 degrees, the top of the
-    // character cell at x = 50. The image is `margin` px wider on both sides, so ink that
+    // As the tutor draws into its 61-px glyph pane: Qt's drawText with the font "Sorvane"
+    // at 48 px, turned by 270 degrees, the top of the character cell at x = 50. The image is `margin` px wider on both sides, so ink that
     // would fall outside the pane stays visible.
     QImage drawInPane(const QByteArray &codes, int margin) const;
 
@@ -44,7 +44,7 @@ public:
 
 private:
     QRawFont sorvane_, noto_;
-    QFont notoFont_;
+    QFont sorvaneFont_, notoFont_;
     double scale_ = 0.8;
     bool ok_ = false;
     QString error_;
