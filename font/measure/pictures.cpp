@@ -17,8 +17,10 @@ QImage upright(const QImage &lying) {
 QImage wordPicture(const WordRenderer &r, const QByteArray &word, const QByteArray &codes) {
     const QImage a = upright(r.drawCodes(codes));
     const QImage b = upright(r.drawUnicode(manchuUnicode(word)));
-    const int h = std::max(a.height(), b.height()), w = a.width();
-    QImage out(3 * w + 40, h + 30, QImage::Format_RGB32);
+    // The pane as the tutor draws it: 61 px wide, framed in grey.
+    const QImage pane = r.drawInPane(codes, 1).convertToFormat(QImage::Format_RGB32);
+    const int h = std::max({a.height(), b.height(), pane.height()}), w = a.width();
+    QImage out(3 * w + 60 + pane.width(), h + 30, QImage::Format_RGB32);
     out.fill(Qt::white);
     QImage overlay(w, h, QImage::Format_RGB32);
     overlay.fill(Qt::white);
@@ -33,8 +35,11 @@ QImage wordPicture(const WordRenderer &r, const QByteArray &word, const QByteArr
     p.drawImage(0, 30, a);
     p.drawImage(w + 20, 30, b);
     p.drawImage(2 * w + 40, 30, overlay);
+    p.drawImage(3 * w + 60, 30, pane);
     p.drawText(2, 12, QString::fromLatin1(word));
     p.drawText(2, 26, QString::fromLatin1(codes));
+    p.setPen(Qt::gray);
+    p.drawRect(3 * w + 60, 30, pane.width() - 1, pane.height() - 1);
     p.end();
     return out.scaled(out.size() * 2);
 }

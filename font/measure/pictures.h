@@ -8,8 +8,9 @@
 
 namespace sorvane {
 
-// Three columns, written top to bottom as the tutor shows them: Sorvane's codes, Noto
-// shaped by HarfBuzz, and both overlaid (Sorvane red, Noto blue, both dark).
+// Four columns, written top to bottom as the tutor shows them: Sorvane's codes, Noto
+// shaped by HarfBuzz, both overlaid (Sorvane red, Noto blue, both dark), and the codes
+// in a 61-px pane as the tutor draws them.
 bool writeWordPicture(const WordRenderer &r, const QByteArray &word, const QByteArray &codes,
                       const QString &file);
 // The same pictures of several words (word, codes) on one sheet, six to a row.
