@@ -1,0 +1,568 @@
+// Whole practice runs through the main window, driven by real key events on txtInput
+// and clicks on ImgStart. The Open File dialog, the message boxes and the time of day
+// are fakes; practice files are written into a temporary folder.
+#include "Form1.h"
+#include "brontel.h"
+#include "controls/ImageBox.h"
+#include "controls/Label.h"
+#include "controls/PictureBox.h"
+#include "controls/TextBox.h"
+#include "practice/services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using practice::MessageIcon;
+
+namespace {
+
+struct FakeChooser : practice::FileChooser {
+    QStringList answers;  // one per dialog, front first; none left = the learner cancels
+    QList<practice::OpenFileRequest> requests;
+    QString chooseFile(const practice::OpenFileRequest &request) override
+    {
+        requests << request;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+struct Shown {
+    QString text;
+    MessageIcon icon;
+};
+
+struct FakeMessages : practice::MessageBoxes {
+    QList<Shown> shown;
+    void showMessage(const QString &text, MessageIcon icon) override { shown.append({text, icon}); }
+};
+
+struct FakeClock : practice::DayClock {
+    float now = 36000;
+    float secondsSinceMidnight() override { return now; }
+};
+
+// The converter's own answer for a word, called directly.
+QString glyphsOf(const QString &word)
+{
+    int32_t count = 0;
+    return QString::fromLocal8Bit(fQuorrin(word.toLocal8Bit().constData(), &count));
+}
+
+} // namespace
+
+class TestPracticeRun : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<Form1> form;
+    FakeChooser chooser;
+    FakeMessages messages;
+    FakeClock clock;
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir->filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    // Clicks ImgStart; the dialog answers `path` (empty: cancel).
+    void start(const QString &path)
+    {
+        if (!path.isEmpty())
+            chooser.answers << path;
+        QTest::mouseClick(form->ImgStart, Qt::LeftButton);
+    }
+
+    QString startFile(const QByteArray &bytes, const QString &name = QStringLiteral("lesson.txt"))
+    {
+        const QString path = writeFile(name, bytes);
+        start(path);
+        return path;
+    }
+
+    // Types a script into txtInput: plain characters, and <BS>, <ENTER>, <ESC>, <F1>,
+    // <PGDN>, <LEFT> for those keys.
+    void type(const QString &script)
+    {
+        static const QHash<QString, Qt::Key> keys = {
+            {"BS", Qt::Key_Backspace}, {"ENTER", Qt::Key_Return}, {"ESC", Qt::Key_Escape},
+            {"F1", Qt::Key_F1},        {"PGDN", Qt::Key_PageDown}, {"LEFT", Qt::Key_Left}};
+        for (qsizetype i = 0; i < script.size(); ++i) {
+            if (script[i] == u'<') {
+                const qsizetype end = script.indexOf(u'>', i);
+                QTest::keyClick(form->txtInput, keys.value(script.mid(i + 1, end - i - 1)));
+                i = end;
+            } else {
+                QTest::keyClick(form->txtInput, script[i].toLatin1());
+            }
+        }
+    }
+
+    // Colours of lb1..lb12: W neutral, G right, R wrong, ? anything else.
+    QString blocks() const
+    {
+        QString s;
+        for (int p = 1; p <= 12; ++p) {
+            const QRgb c = form->letterBlock(p)->ForeColor().rgb() & 0xFFFFFF;
+            s += c == 0xFFFFFF ? u'W' : c == 0x00C000 ? u'G' : c == 0xFF0000 ? u'R' : u'?';
+        }
+        return s;
+    }
+
+    QString marks() const
+    {
+        const bool check = form->Image1->Visible(), cross = form->Image2->Visible();
+        return check && cross ? "both" : check ? "check" : cross ? "cross" : "";
+    }
+
+    QString paneText(controls::PictureBox *pane) const
+    {
+        return pane->runs().empty() ? QStringLiteral("<clear>") : pane->runs().back().text;
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        chooser = {};
+        messages = {};
+        clock = {};
+        form = std::make_unique<Form1>();
+        form->setServices(&chooser, &messages, &clock);
+        form->setLibraryFolder(QStringLiteral(BRONTEL_DIR));
+        form->show();
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        dir.reset();
+    }
+
+    void typing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("temp");
+        QTest::addColumn<int>("types");
+        QTest::addColumn<int>("rightTypes");
+        QTest::addColumn<int>("aTypes");
+        QTest::addColumn<int>("jishu");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("blockColours");
+        QTest::addColumn<QString>("shownMarks");
+
+        const QByteArray two = "abc\ndef\n";
+        const QString white = "WWWWWWWWWWWW";
+        QTest::newRow("right so far") << two << "ab" << "abc" << 1 << 0 << 2 << 2 << "ab" << "GGWWWWWWWWWW" << "";
+        QTest::newRow("wrong third letter") << two << "abd" << "abc" << 1 << 0 << 3 << 3 << "abd" << "GGRWWWWWWWWW" << "cross";
+        QTest::newRow("Backspace takes it back") << two << "abd<BS>" << "abc" << 1 << 0 << 3 << 2 << "ab" << "GGWWWWWWWWWW" << "";
+        QTest::newRow("two Backspaces") << two << "abd<BS><BS>" << "abc" << 1 << 0 << 3 << 1 << "a" << "GWWWWWWWWWWW" << "";
+        QTest::newRow("corrected word is right") << two << "abd<BS>c" << "def" << 2 << 1 << 4 << 0 << "" << white << "check";
+        QTest::newRow("complete with a wrong letter") << two << "xbc" << "def" << 2 << 0 << 3 << 0 << "" << white << "cross";
+        QTest::newRow("capital is wrong") << two << "Abc" << "def" << 2 << 0 << 3 << 0 << "" << white << "cross";
+        QTest::newRow("beyond the length") << two << "abdx" << "abc" << 1 << 0 << 4 << 4 << "abdx" << "GGRRWWWWWWWW" << "cross";
+        QTest::newRow("Enter skips at full length") << two << "abdx<ENTER>" << "def" << 2 << 0 << 4 << 0 << "" << white << "cross";
+        QTest::newRow("Enter part way does nothing") << two << "ab<ENTER>" << "abc" << 1 << 0 << 2 << 2 << "ab" << "GGWWWWWWWWWW" << "";
+        QTest::newRow("Enter on a fresh word does nothing") << two << "<ENTER>" << "abc" << 1 << 0 << 0 << 0 << "" << white << "";
+        QTest::newRow("PageDown skips") << two << "a<PGDN>" << "def" << 2 << 0 << 1 << 0 << "" << white << "";
+        QTest::newRow("arrows and Esc are swallowed") << two << "ab<LEFT><ESC>c" << "def" << 2 << 1 << 3 << 0 << "" << white << "check";
+        QTest::newRow("Backspace in an empty box") << two << "<BS>" << "abc" << 1 << 0 << 0 << -1 << "" << white << "";
+        QTest::newRow("empty word skipped by Enter") << QByteArray("\nabc\n") << "<ENTER>" << "abc" << 2 << 0 << 0 << 0 << "" << white << "";
+        QTest::newRow("letters past 12 colour nothing") << QByteArray("abcdefghijklmn\n") << "abcdefghijklmX" << "abcdefghijklmn" << 1 << 0 << 14 << 14 << "abcdefghijklmX" << "GGGGGGGGGGGG" << "cross";
+        QTest::newRow("two equal words") << QByteArray("ab\nab\n") << "ab" << "ab" << 2 << 1 << 2 << 0 << "" << white << "check";
+        QTest::newRow("apostrophe") << QByteArray("k'o\nx\n") << "k'o" << "x" << 2 << 1 << 3 << 0 << "" << white << "check";
+    }
+
+    void typing()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, keys);
+        startFile(file);
+        QVERIFY(form->txtInput->isEnabled());
+        type(keys);
+
+        QTEST(form->Temp, "temp");
+        QTEST(int(form->Types), "types");
+        QTEST(int(form->RightTypes), "rightTypes");
+        QTEST(int(form->ATypes), "aTypes");
+        QTEST(int(form->Jishu), "jishu");
+        QTEST(form->txtInput->Text(), "input");
+        QTEST(blocks(), "blockColours");
+        QTEST(marks(), "shownMarks");
+        // The run goes on: the box stays open and nothing was reported.
+        QVERIFY(form->txtInput->isEnabled());
+        QVERIFY(!form->bOver2);
+        QCOMPARE(messages.shown.size(), 0);
+    }
+
+    // Two words, the first right and the second with a wrong first letter, to the end.
+    void wholeRun()
+    {
+        clock.now = 40000;
+        startFile("abc\r\ndef\r\n");
+        QCOMPARE(form->Types, 1);
+        QVERIFY(!form->Timer1->isActive());
+        type("abc");
+        QVERIFY(form->Timer1->isActive());
+        QCOMPARE(form->Times, 40000.0f);
+        type("xe");
+        clock.now = 40012;
+        QMetaObject::invokeMethod(form.get(), "on_Timer1_timeout");
+        QCOMPARE(form->lbtime->Caption(), " 0:00:12");
+        QCOMPARE(form->lbshudu->Caption(), " 25 CPM");  // 5 characters in 12 s
+        type("f");
+
+        QCOMPARE(form->Types, 2);
+        QCOMPARE(form->RightTypes, 1);
+        QCOMPARE(form->ATypes, 6);
+        QVERIFY(form->bOver2);
+        QCOMPARE(form->lbZql->Caption(), " 50");
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].text, "练习文件共有 2个单词，\n你只打对了 1个,还需要努力！");
+        QCOMPARE(messages.shown[0].icon, MessageIcon::None);
+        QVERIFY(!form->txtInput->isEnabled());
+        QVERIFY(!form->Timer1->isActive());
+        QVERIFY(!form->isPracticeFileOpen());
+        QCOMPARE(marks(), "");
+        QCOMPARE(blocks(), "WWWWWWWWWWWW");
+        QCOMPARE(form->lblianxi->Caption(), "");
+        QVERIFY(!form->Label1->Visible());
+        // The panes keep the last word and the last input.
+        QCOMPARE(paneText(form->Picture1), glyphsOf("def"));
+        QCOMPARE(paneText(form->Picture2), glyphsOf("xef"));
+
+        // Finished: the clock stands still, and Lianxi only clears the word holder.
+        clock.now = 40100;
+        QCOMPARE(form->lbtime->Caption(), " 0:00:12");
+        form->Lianxi();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(form->Types, 2);
+    }
+
+    void fileFields_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("presented");  // "!field@held" for a refused field
+
+        QTest::newRow("CRLF lines") << QByteArray("abc\r\ndef\r\n") << QStringList{"abc", "def"};
+        QTest::newRow("lone CR lines") << QByteArray("abc\rdef") << QStringList{"abc", "def"};
+        QTest::newRow("comma splits a line") << QByteArray("ab,cd\n") << QStringList{"ab", "cd"};
+        QTest::newRow("quoted fields") << QByteArray("\"ab\",\"c,d\"\n\"ef\"\n") << QStringList{"ab", "c,d", "ef"};
+        QTest::newRow("leading blanks") << QByteArray("  abc\n") << QStringList{"abc"};
+        QTest::newRow("blank line is an empty word") << QByteArray("abc\n\ndef\n") << QStringList{"abc", "", "def"};
+        QTest::newRow("one blank line") << QByteArray("\n") << QStringList{""};
+        QTest::newRow("field with a space") << QByteArray("xy\nab cd\nef\n") << QStringList{"xy", "!ab cd@xy", "ef"};
+        QTest::newRow("refused first field") << QByteArray("\"ab cd\"\nef\n") << QStringList{"!ab cd@", "ef"};
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF" "abc\n") << QStringList{"abc"};
+        QTest::newRow("GBK file") << QByteArray("\xC2\xFA\xCE\xC4\r\nabc\r\n") << QStringList{"满文", "abc"};
+    }
+
+    // Starts the file and presses PageDown until the run finishes, noting each word.
+    void fileFields()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, presented);
+        startFile(file);
+        QStringList seen;
+        qsizetype refused = 0;
+        for (int guard = 0; !form->bOver2 && guard < 20; ++guard) {
+            if (messages.shown.size() > refused) {
+                QCOMPARE(messages.shown.last().text, "练习文件格式不正确。");
+                QCOMPARE(messages.shown.last().icon, MessageIcon::None);
+                refused = messages.shown.size();
+                seen << "!" + form->Temp + "@" + form->lblianxi->Caption();
+                QCOMPARE(form->txtInput->Text(), "");
+                QCOMPARE(form->Jishu, 0);
+            } else {
+                QCOMPARE(form->lblianxi->Caption(), form->Temp);
+                QCOMPARE(paneText(form->Picture1), glyphsOf(form->Temp));
+                seen << form->Temp;
+            }
+            type("<PGDN>");
+        }
+        QCOMPARE(seen, presented);
+        int words = 0;
+        for (const QString &w : presented)
+            words += !w.startsWith(u'!');
+        QCOMPARE(int(form->Types), words);
+        QCOMPARE(messages.shown.size(), refused + 1);  // and the score
+    }
+
+    void extensionCheck_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("LESSON.TxT") << "LESSON.TxT" << true;
+        QTest::newRow("lesson.text") << "lesson.text" << false;
+        QTest::newRow("a.txt.bak") << "a.txt.bak" << false;
+        QTest::newRow("t") << "t" << false;
+    }
+
+    void extensionCheck()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        writeFile(name, "abc\n");
+        // "t" comes back from the dialog as a bare name, shorter than the extension.
+        const QString chosen = name == "t" ? name : dir->filePath(name);
+        start(chosen);
+        QCOMPARE(form->Fname, chosen);
+        if (accepted) {
+            QCOMPARE(form->Temp, "abc");
+            QVERIFY(form->txtInput->isEnabled());
+            QVERIFY(messages.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].text, "\n" + chosen + " 不是练习文本文件（*.TXT）！");
+        QCOMPARE(messages.shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY(!form->txtInput->isEnabled());
+        QCOMPARE(form->Types, 0);
+        // The refused name is kept: cancelling the next dialog tries it again.
+        start(QString());
+        QCOMPARE(messages.shown.size(), 2);
+    }
+
+    void cancel_data()
+    {
+        QTest::addColumn<QString>("before");  // keys typed in a run first; null: no run
+        QTest::addColumn<QString>("temp");
+        QTest::addColumn<int>("types");
+        QTest::addColumn<bool>("inputEnabled");
+        QTest::newRow("before any run") << QString() << "" << 0 << false;
+        QTest::newRow("during a run") << "abcd" << "abc" << 1 << true;
+        QTest::newRow("after the run finished") << "abcdef" << "abc" << 1 << true;
+    }
+
+    void cancel()
+    {
+        QFETCH(QString, before);
+        QString path;
+        if (!before.isNull()) {
+            path = startFile("abc\ndef\n");
+            type(before);
+        }
+        form->letterBlock(1)->setForeColor(Qt::red);
+        form->lbtime->setCaption(" 0:01:00");
+        form->lbshudu->setCaption(" 9 CPM");
+        form->lbZql->setCaption(" 50");
+        form->ATypes = 7;
+        form->RightTypes = 2;
+        const qsizetype shownBefore = messages.shown.size();
+        start(QString());
+
+        const practice::OpenFileRequest &asked = chooser.requests.last();
+        QCOMPARE(asked.initialFolder, QCoreApplication::applicationDirPath());
+        QCOMPARE(asked.filter, "练习文件(*.txt)|*.txt");
+        QCOMPARE(asked.defaultExtension, "*.txt");
+        QCOMPARE(form->Fname, path);
+        QTEST(form->Temp, "temp");
+        QTEST(int(form->Types), "types");
+        QTEST(form->txtInput->isEnabled(), "inputEnabled");
+        QCOMPARE(int(form->ATypes), 0);
+        QCOMPARE(int(form->RightTypes), 0);
+        QCOMPARE(form->lbtime->Caption(), "0:00:00");
+        QCOMPARE(form->lbshudu->Caption(), "0 CPM");
+        QCOMPARE(form->lbZql->Caption(), "");
+        QCOMPARE(blocks(), "WWWWWWWWWWWW");
+        QCOMPARE(messages.shown.size(), shownBefore);
+        QVERIFY(!form->Timer1->isActive());
+    }
+
+    void clockAndSpeed_data()
+    {
+        QTest::addColumn<float>("startedAt");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<float>("tickAt");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("speed");
+        QTest::newRow("65 s") << 36000.0f << "a" << 36065.0f << " 0:01:05" << " 0 CPM";
+        QTest::newRow("3725 s") << 36000.0f << "a" << 39725.0f << " 1:02:05" << " 0 CPM";
+        QTest::newRow("59.6 s") << 36000.0f << "a" << 36059.6f << " 0:00:59" << " 1 CPM";
+        QTest::newRow("10 characters in 20 s") << 36000.0f << "abcdefghij" << 36020.0f << " 0:00:20" << " 30 CPM";
+        QTest::newRow("past midnight") << 86390.0f << "abcdefghij" << 10.0f << " 0:00:20" << " 30 CPM";
+        QTest::newRow("same second") << 36000.0f << "a" << 36000.0f << " 0:00:00" << "0 CPM";
+    }
+
+    void clockAndSpeed()
+    {
+        QFETCH(float, startedAt);
+        QFETCH(QString, keys);
+        QFETCH(float, tickAt);
+        startFile("abcdefghijklmnop\n");
+        clock.now = startedAt;
+        type(keys);
+        QVERIFY(form->Timer1->isActive());
+        QCOMPARE(form->Times, startedAt);
+        QCOMPARE(form->Timer1->interval(), 1000);
+        clock.now = tickAt;
+        QMetaObject::invokeMethod(form.get(), "on_Timer1_timeout");
+        QTEST(form->lbtime->Caption(), "time");
+        QTEST(form->lbshudu->Caption(), "speed");
+    }
+
+    void finishing_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("accuracy");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("20 of 20") << 20 << 20 << "100" << "恭喜你,练习文件共有 20个单词，\n你打对了 20个,全对了！";
+        QTest::newRow("17 of 20") << 20 << 17 << " 85" << "练习文件共有 20个单词，\n你打对了 17个,太棒了！";
+        QTest::newRow("4 of 5") << 5 << 4 << " 80" << "练习文件共有 5个单词，\n你打对了 4个,太棒了！";
+        QTest::newRow("13 of 20") << 20 << 13 << " 65" << "练习文件共有 20个单词，\n你打对了 13个,还不错！";
+        QTest::newRow("3 of 5") << 5 << 3 << " 60" << "练习文件共有 5个单词，\n你打对了 3个,还不错！";
+        QTest::newRow("57 of 100") << 100 << 57 << " 56" << "练习文件共有 100个单词，\n你只打对了 57个,还需要努力！";
+        QTest::newRow("1 of 20") << 20 << 1 << " 5" << "练习文件共有 20个单词，\n你只打对了 1个,还需要努力！";
+        QTest::newRow("0 of 20") << 20 << 0 << " 0" << "练习文件共有 20个单词，\n你打对了 0个,怎么搞的？全错了，努力呀！";
+    }
+
+    // The finishing step, reached by PageDown on the last word with the counters set.
+    void finishing()
+    {
+        QFETCH(int, words);
+        QFETCH(int, right);
+        startFile("abc\n");
+        form->Types = int16_t(words);
+        form->RightTypes = int16_t(right);
+        type("<PGDN>");
+        QTEST(form->lbZql->Caption(), "accuracy");
+        QCOMPARE(messages.shown.size(), 1);
+        QTEST(messages.shown[0].text, "message");
+        QCOMPARE(messages.shown[0].icon, MessageIcon::None);
+        QVERIFY(!form->txtInput->isEnabled());
+    }
+
+    void emptyFile()
+    {
+        startFile("");
+        QVERIFY(form->bOver2);
+        QCOMPARE(form->Types, 0);
+        QCOMPARE(form->lbZql->Caption(), "");
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].text.contains("没有单词"));
+        QVERIFY(!form->txtInput->isEnabled());
+        QVERIFY(!form->isPracticeFileOpen());
+        QCOMPARE(form->lblianxi->Caption(), "");
+    }
+
+    void cannotOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("duringRun");
+        QTest::newRow("missing, before any run") << "gone.txt" << false;
+        QTest::newRow("missing, during a run") << "gone.txt" << true;
+        QTest::newRow("a folder, during a run") << "folder.txt" << true;
+    }
+
+    // A file that cannot be opened is reported and changes nothing else: a run in
+    // progress goes on through its own file.
+    void cannotOpen()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, duringRun);
+        QVERIFY(QDir(dir->path()).mkdir("folder.txt"));
+        if (duringRun) {
+            startFile("abc\ndef\n");
+            type("a");
+        }
+        const QString bad = dir->filePath(name);
+        start(bad);
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown[0].text.contains(bad), qPrintable(messages.shown[0].text));
+        QCOMPARE(messages.shown[0].icon, MessageIcon::Critical);
+        QCOMPARE(form->txtInput->isEnabled(), duringRun);
+        QCOMPARE(form->isPracticeFileOpen(), duringRun);
+        QCOMPARE(form->txtInput->Text(), "");
+        if (duringRun) {
+            type("abc");
+            QCOMPARE(form->Temp, "def");
+            QCOMPARE(form->RightTypes, 1);
+        }
+    }
+
+    // The converter bound from a folder without the library: one message, and the run
+    // works on without script.
+    void missingLibrary()
+    {
+        QTemporaryDir empty;
+        form->setLibraryFolder(empty.path());
+        startFile("abc\ndef\n");
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].icon, MessageIcon::Critical);
+        QVERIFY(messages.shown[0].text.contains(QDir::toNativeSeparators(empty.filePath("libBrontel.so"))));
+        QCOMPARE(form->GlyphStr, "");
+        QCOMPARE(form->Label2->Caption(), "");
+        type("abcxef");
+        QCOMPARE(form->RightTypes, 1);
+        QVERIFY(form->bOver2);
+        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(form->lbZql->Caption(), " 50");
+    }
+
+    // The script display steps put the converter's codes for the word into Label2,
+    // GlyphStr and the pane, drawn with RotFont at (50, 0), and select the kept font back.
+    void glyphPanes()
+    {
+        startFile("manju\ngisun\n");
+        const QString word = glyphsOf("manju");
+        QVERIFY(!word.isEmpty());
+        QCOMPARE(form->Label2->Caption(), word);
+        QCOMPARE(form->GlyphStr, word);
+        QCOMPARE(form->Picture1->runs().size(), size_t(1));
+        const platform::TextRun &run = form->Picture1->runs().front();
+        QCOMPARE(run.text, word);
+        QCOMPARE(run.origin, QPointF(50, 0));
+        QVERIFY(run.rotation != 0);
+        QVERIFY(form->Picture1->hDC().selectedFont() != form->RotFont->Handle());
+
+        type("ma");
+        QCOMPARE(paneText(form->Picture2), glyphsOf("ma"));
+        QCOMPARE(form->GlyphStr, glyphsOf("ma"));
+        type("<BS>");
+        QCOMPARE(paneText(form->Picture2), glyphsOf("m"));
+        QCOMPARE(form->Picture2->runs().size(), size_t(1));
+        QCOMPARE(paneText(form->Picture1), word);
+        QVERIFY(form->Picture2->hDC().selectedFont() != form->RotFont->Handle());
+    }
+
+    void hint()
+    {
+        startFile("abc\ndef\n");
+        type("<F1>");
+        QVERIFY(form->bHelp);
+        QVERIFY(form->Label1->Visible());
+        QCOMPARE(form->Label1->Caption(), "abc");
+        type("abc");
+        QCOMPARE(form->Label1->Caption(), "def");  // follows the presented word
+        type("<F1>");
+        QVERIFY(!form->bHelp);
+        QVERIFY(!form->Label1->Visible());
+        type("<F1><PGDN>");
+        QVERIFY(form->bOver2);
+        QVERIFY(!form->Label1->Visible());
+        QCOMPARE(form->Label1->Caption(), "");
+        QVERIFY(form->bHelp);
+    }
+
+    void countersStopAt32767()
+    {
+        startFile("abc\ndef\n");
+        form->Types = form->ATypes = form->RightTypes = 32767;
+        type("abc");
+        QCOMPARE(form->Types, 32767);
+        QCOMPARE(form->ATypes, 32767);
+        QCOMPARE(form->RightTypes, 32767);
+    }
+};
+
+QTEST_MAIN(TestPracticeRun)
+#include "test_practice_run.moc"
