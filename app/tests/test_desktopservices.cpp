@@ -1,0 +1,134 @@
+// The desktop's dialogs behind a practice run: the Open File dialog the main window
+// runs from ImgStart, and the message boxes with the program's title.
+#include "Form1.h"
+#include "controls/ImageBox.h"
+#include "controls/TextBox.h"
+#include "desktopservices.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTime>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+class TestDesktopServices : public QObject {
+    Q_OBJECT
+
+    // Runs `open`, which shows a modal dialog of type D; `inspect` sees it and closes it.
+    template <typename D>
+    bool whileModal(const std::function<void()> &open, const std::function<void(D *)> &inspect)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            auto *dlg = qobject_cast<D *>(modal);
+            if (!dlg) {
+                if (modal)
+                    modal->close();  // some other window: fail, but do not hang
+                return;
+            }
+            seen = true;
+            // A dialog still open after inspecting fails the test instead of hanging it.
+            QTimer::singleShot(500, dlg, [dlg] { dlg->reject(); });
+            inspect(dlg);
+        });
+        open();
+        return seen;
+    }
+
+private slots:
+    void messageBoxes_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("none") << int(practice::MessageIcon::None) << int(QMessageBox::NoIcon);
+        QTest::newRow("exclamation") << int(practice::MessageIcon::Exclamation) << int(QMessageBox::Warning);
+        QTest::newRow("critical") << int(practice::MessageIcon::Critical) << int(QMessageBox::Critical);
+    }
+
+    void messageBoxes()
+    {
+        QFETCH(int, icon);
+        QFETCH(int, expected);
+        DialogMessageBoxes boxes(nullptr);
+        QString title, text;
+        int shownIcon = -1;
+        QMessageBox::StandardButtons buttons;
+        const bool seen = whileModal<QMessageBox>(
+            [&] { boxes.showMessage("练习文件共有 2个单词，\n你打对了 2个", practice::MessageIcon(icon)); },
+            [&](QMessageBox *box) {
+                title = box->windowTitle();
+                text = box->text();
+                shownIcon = int(box->icon());
+                buttons = box->standardButtons();
+                box->accept();
+            });
+        QVERIFY(seen);
+        QCOMPARE(title, "Velmora");
+        QCOMPARE(text, "练习文件共有 2个单词，\n你打对了 2个");
+        QCOMPARE(shownIcon, expected);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // ImgStart without replaced services runs the real dialog in the program's folder;
+    // cancelling it before any run leaves the input box closed.
+    void startOpensTheDialog()
+    {
+        Form1 form;
+        form.show();
+        QString folder;
+        QStringList filters;
+        QString suffix;
+        const bool seen = whileModal<QFileDialog>(
+            [&] { QTest::mouseClick(form.ImgStart, Qt::LeftButton); },
+            [&](QFileDialog *dlg) {
+                folder = dlg->directory().absolutePath();
+                filters = dlg->nameFilters();
+                suffix = dlg->defaultSuffix();
+                dlg->reject();
+            });
+        QVERIFY(seen);
+        QCOMPARE(folder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+        QCOMPARE(filters, QStringList{"练习文件(*.txt)"});
+        QCOMPARE(suffix, "txt");
+        QVERIFY(!form.txtInput->isEnabled());
+        QVERIFY(form.Fname.isEmpty());
+    }
+
+    void dialogReturnsTheChosenFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lesson.txt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        DialogFileChooser chooser(nullptr);
+        practice::OpenFileRequest request;
+        request.initialFolder = dir.path();
+        QString chosen;
+        const bool seen = whileModal<QFileDialog>(
+            [&] { chosen = chooser.chooseFile(request); },
+            [&](QFileDialog *dlg) {
+                dlg->selectFile(path);
+                static_cast<QDialog *>(dlg)->accept();  // QFileDialog::accept checks the name
+            });
+        QVERIFY(seen);
+        QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    }
+
+    void dayClock()
+    {
+        SystemDayClock clock;
+        const float before = float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+        const float now = clock.secondsSinceMidnight();
+        QVERIFY(now >= 0 && now < 86400);
+        // Within a second of the system's time of day (or just past midnight).
+        QVERIFY2(std::abs(now - before) < 1 || before > 86399, qPrintable(QString::number(now)));
+    }
+};
+
+QTEST_MAIN(TestDesktopServices)
+#include "test_desktopservices.moc"
