@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 
+using controls::placed;
 using controls::twips;
 using controls::twipsRect;
 
@@ -35,14 +36,6 @@ constexpr int kBlockPitch = 196;
 StdFont displayFont() { return StdFont(QStringLiteral("Sorvane"), 36, 400, 0); }
 
 QPixmap art(const char *name) { return QPixmap(QStringLiteral(":/art/") + QLatin1String(name)); }
-
-template <typename T>
-T *named(T *control, const char *name, const QRect &rect)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(rect);
-    return control;
-}
 
 } // namespace
 
@@ -86,25 +79,25 @@ void Form1::createControls()
     const StdFont song18(kSong, 18, 400, kGb2312);
     const StdFont song10(kSong, 10.5, 400, kGb2312);
 
-    Picture2 = named(new PictureBox(this), "Picture2", twipsRect(1980, 1500, 1215, 2655));
+    Picture2 = placed(new PictureBox(this), "Picture2", twipsRect(1980, 1500, 1215, 2655));
     Picture2->setStdFont(displayFont());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 
-    txtInput = named(new TextBox(this), "txtInput", twipsRect(4920, 3660, 3975, 495));
+    txtInput = placed(new TextBox(this), "txtInput", twipsRect(4920, 3660, 3975, 495));
     txtInput->setStdFont(song18);
     txtInput->setFrame(false);
     txtInput->setEnabled(false);
 
-    Picture1 = named(new PictureBox(this), "Picture1", twipsRect(600, 1440, 915, 2715));
+    Picture1 = placed(new PictureBox(this), "Picture1", twipsRect(600, 1440, 915, 2715));
     Picture1->setStdFont(displayFont());
 
     const StdFont blockFont(kSong, 21.75, 400, kGb2312);
     auto makeBlock = [&](int p) {
         const QByteArray name = "lb" + QByteArray::number(p);
-        auto *block = named(new Label(this), name.constData(),
+        auto *block = placed(new Label(this), name.constData(),
                             twipsRect(360, kBlockTops[size_t(p - 1)], 1215, 180));
         // The caption's cell is taller than the distance between two blocks: each block
         // shows one step of the column, with a pixel of the ground between neighbours.
@@ -129,43 +122,43 @@ void Form1::createControls()
     lb8 = makeBlock(8);
     lb9 = makeBlock(9);
 
-    Label2 = named(new Label(this), "Label2", twipsRect(6240, 1500, 2055, 315));
+    Label2 = placed(new Label(this), "Label2", twipsRect(6240, 1500, 2055, 315));
     Label2->hide();
 
-    Image1 = named(new ImageBox(this), "Image1", twipsRect(3480, 3360, 900, 855));
+    Image1 = placed(new ImageBox(this), "Image1", twipsRect(3480, 3360, 900, 855));
     Image1->setPicture(art("check.png"));
     Image1->hide();
-    Image2 = named(new ImageBox(this), "Image2", twipsRect(3480, 3360, 900, 855));
+    Image2 = placed(new ImageBox(this), "Image2", twipsRect(3480, 3360, 900, 855));
     Image2->setPicture(art("cross.png"));
     Image2->hide();
 
-    ImgAbout = named(new ImageBox(this), "ImgAbout", twipsRect(7500, 660, 1410, 330));
+    ImgAbout = placed(new ImageBox(this), "ImgAbout", twipsRect(7500, 660, 1410, 330));
     ImgAbout->setPicture(art("button-about.png"));
     ImgAbout->setCursor(Qt::PointingHandCursor);
-    ImgStart = named(new ImageBox(this), "ImgStart", twipsRect(5700, 660, 1410, 330));
+    ImgStart = placed(new ImageBox(this), "ImgStart", twipsRect(5700, 660, 1410, 330));
     ImgStart->setPicture(art("button-start.png"));
     ImgStart->setCursor(Qt::PointingHandCursor);
 
-    lbtime = named(new Label(this), "lbtime", twipsRect(1140, 4500, 735, 210));
+    lbtime = placed(new Label(this), "lbtime", twipsRect(1140, 4500, 735, 210));
     lbtime->setStdFont(song10);
     lbtime->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lbtime->setCaption(QStringLiteral("0:00:00"));
     lbtime->setAutoSize(true);
 
-    lbshudu = named(new Label(this), "lbshudu", twipsRect(2760, 4500, 975, 255));
+    lbshudu = placed(new Label(this), "lbshudu", twipsRect(2760, 4500, 975, 255));
     lbshudu->setStdFont(song10);
     lbshudu->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lbshudu->setCaption(QStringLiteral("0 CPM"));
 
-    lbZql = named(new Label(this), "lbZql", twipsRect(4620, 4500, 975, 255));
+    lbZql = placed(new Label(this), "lbZql", twipsRect(4620, 4500, 975, 255));
     lbZql->setStdFont(song10);
     lbZql->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    lblianxi = named(new Label(this), "lblianxi", twipsRect(7860, 6600, 2460, 1155));
+    lblianxi = placed(new Label(this), "lblianxi", twipsRect(7860, 6600, 2460, 1155));
     lblianxi->setStdFont(song18);
     lblianxi->setForeColor(Qt::black);
 
-    Label1 = named(new Label(this), "Label1", twipsRect(4980, 2220, 3855, 555));
+    Label1 = placed(new Label(this), "Label1", twipsRect(4980, 2220, 3855, 555));
     Label1->setStdFont(StdFont(QStringLiteral("Times New Roman"), 18, 400, 0));
     Label1->hide();
 

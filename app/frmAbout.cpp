@@ -7,19 +7,12 @@
 
 #include <QPushButton>
 
+using controls::placed;
 using controls::twipsRect;
 
 namespace {
 
 const QSize kClientSize(controls::twips(8250), controls::twips(4050));
-
-template <typename T>
-T *named(T *control, const char *name, const QRect &rect)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(rect);
-    return control;
-}
 
 } // namespace
 
@@ -62,23 +55,23 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     if (parent)
         setWindowIcon(parent->windowIcon());
 
-    cmdOK = named(new QPushButton(QStringLiteral("好"), this), "cmdOK",
+    cmdOK = placed(new QPushButton(QStringLiteral("好"), this), "cmdOK",
                   twipsRect(6060, 3120, 1260, 345));
     cmdOK->setDefault(true);  // Enter; Esc closes a dialog by itself
     cmdOK->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    Label2 = named(new controls::Label(this), "Label2", twipsRect(120, 3720, 4455, 255));
+    Label2 = placed(new controls::Label(this), "Label2", twipsRect(120, 3720, 4455, 255));
     Label2->setCaption(contactText());
 
-    Label1 = named(new controls::Label(this), "Label1", twipsRect(4920, 120, 3195, 2715));
+    Label1 = placed(new controls::Label(this), "Label1", twipsRect(4920, 120, 3195, 2715));
     Label1->setCaption(helpText());
 
-    Image1 = named(new controls::ImageBox(this), "Image1", twipsRect(60, 60, 4530, 1740));
+    Image1 = placed(new controls::ImageBox(this), "Image1", twipsRect(60, 60, 4530, 1740));
     Image1->setBorderStyle(true);
     Image1->setPicture(QPixmap(QStringLiteral(":/art/title.jpg")));
 
-    lblDescription = named(new controls::Label(this), "lblDescription",
+    lblDescription = placed(new controls::Label(this), "lblDescription",
                            twipsRect(120, 1920, 4245, 1710));
     lblDescription->setStdFont(StdFont(QStringLiteral("MS Sans Serif"), 9.75, 400, 0));
     lblDescription->setForeColor(Qt::black);

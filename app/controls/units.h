@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QString>
 #include <cmath>
 #include <cstdint>
 
@@ -16,6 +17,15 @@ inline int twips(int t) { return int(std::lround(double(t) / kTwipsPerPixel)); }
 inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+// Gives a control its name (also its Qt object name) and its place in the form.
+template <typename T>
+T *placed(T *control, const char *name, const QRect &rect)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(rect);
+    return control;
 }
 
 inline QColor bgrColor(uint32_t bgr)
