@@ -12,7 +12,7 @@ BRONTEL_API const char *fQuorrin(const char *text, int32_t *wordCount) {
   // this thread's next call.
   thread_local brontel::LineConverter converter;
   try {
-    return converter.convert(text ? text : "", wordCount).c_str();
+    return converter.convert(text ? text : "", wordCount).data();  // zero-terminated
   } catch (const std::bad_alloc &) {
     return "";  // out of memory: the interface has no way to say so
   }

@@ -1,43 +1,32 @@
 #include "rule_table.h"
 
+#include <algorithm>
+
 #include "word.h"
 
 namespace brontel {
 namespace {
 
-bool sees(const Look &look, std::string_view word, std::size_t i) {
-  if (look.offset == 0) return true;
-  const int b = neighbour(word, i, look.offset);
-  if (b < 0) return false;
-  const bool listed = b != 0 && look.bytes.find(static_cast<char>(b)) != std::string_view::npos;
-  return listed != look.none;
-}
-
-bool standsRight(Where where, std::string_view word, std::size_t i) {
-  switch (where) {
-    case Where::Anywhere: return true;
-    case Where::NextIsLast: return i + 2 == word.size();
-    case Where::Second: return i == 1;
-    case Where::UpToThird: return i <= 2;
-  }
-  return false;
+// Emits the codes of index i by the table of its position. `wordStart` is where the
+// word's codes begin, for a row that deletes the word's stems.
+char *emit(const RuleTable &table, WordBytes word, std::size_t i, char *out, char *wordStart) {
+  const Outcome &outcome = table.decide(word, i);
+  if (outcome.act == Act::DropStems) return std::remove(wordStart, out, '-');
+  return outcome.codes.writeTo(out);
 }
 
 }  // namespace
 
-void RuleTable::apply(std::string_view word, std::size_t i, WordOutput &out) const {
-  const auto b = static_cast<unsigned char>(word[i]);
-  for (std::size_t r = begin_[b]; r < begin_[b + 1]; ++r) {
-    const Rule &rule = rows_[r];
-    if (!standsRight(rule.where, word, i) || !sees(rule.first, word, i) || !sees(rule.second, word, i))
-      continue;
-    if (rule.act == Act::DropStems)
-      out.dropStems();
-    else
-      out.append(rule.codes);
-    return;
+char *applyLetterRules(WordBytes word, char *out) {
+  if (word.size < 2) return out;
+  char *const wordStart = out;
+  // The positions as positionOf gives them, with the final part found once a word.
+  const std::size_t finalIndex = finalFrom({reinterpret_cast<const char *>(word.bytes), word.size});
+  for (std::size_t i = 0; i < word.size; ++i) {
+    const RuleTable &table = i == 0 ? kInitialRules : i < finalIndex ? kMedialRules : kFinalRules;
+    out = emit(table, word, i, out, wordStart);
   }
-  out.append(word[i]);
+  return out;
 }
 
 }  // namespace brontel

@@ -1,6 +1,7 @@
 #include "whole_words.h"
 
 #include <array>
+#include <cstdint>
 
 namespace brontel {
 namespace {
@@ -28,18 +29,53 @@ constexpr std::array<WordCodes, 10> kOneLetterWords{{
     {"v", "yo-V"},
 }};
 
+// Most words are no whole word, and most of those differ from every whole word in
+// length or first byte: these two sets tell so before any comparison.
+struct Candidates {
+  std::uint64_t lengths = 0;  // bit n: some whole word has n bytes
+  std::array<bool, 256> firstBytes{};
+};
+
+consteval Candidates candidates() {
+  Candidates c;
+  for (const WordCodes &w : kWholeWords) {
+    if (w.word.size() < 2 || w.word.size() >= 64) throw "whole words have 2 to 63 bytes";
+    // A word's codes fit in the room the line reserves: four for each of its bytes.
+    if (w.codes.size() > 4 * w.word.size()) throw "more than four codes a byte";
+    c.lengths |= std::uint64_t{1} << w.word.size();
+    c.firstBytes[static_cast<unsigned char>(w.word[0])] = true;
+  }
+  return c;
+}
+constexpr Candidates kCandidates = candidates();
+
+// The codes of every one-byte word; a default entry (null data) stands for the byte itself.
+consteval std::array<std::string_view, 256> oneByteCodes() {
+  std::array<std::string_view, 256> codes{};
+  for (const WordCodes &w : kOneLetterWords) {
+    if (w.word.size() != 1 || w.codes.empty() || w.codes.size() > 4) throw "a one-letter word needs 1 to 4 codes";
+    codes[static_cast<unsigned char>(w.word[0])] = w.codes;
+  }
+  return codes;
+}
+constexpr std::array<std::string_view, 256> kOneByteCodes = oneByteCodes();
+
 }  // namespace
 
 std::span<const WordCodes> wholeWords() { return kWholeWords; }
 std::span<const WordCodes> oneLetterWords() { return kOneLetterWords; }
 
 std::optional<std::string_view> wholeWordCodes(std::string_view word) {
+  if (word.size() == 1) {
+    const std::string_view codes = kOneByteCodes[static_cast<unsigned char>(word[0])];
+    return codes.data() ? codes : word;  // any other single byte stands for itself
+  }
+  if (word.size() >= 64 || !(kCandidates.lengths >> word.size() & 1) ||
+      !kCandidates.firstBytes[static_cast<unsigned char>(word[0])])
+    return std::nullopt;
   for (const WordCodes &w : kWholeWords)
     if (w.word == word) return w.codes;
-  if (word.size() != 1) return std::nullopt;
-  for (const WordCodes &w : kOneLetterWords)
-    if (w.word == word) return w.codes;
-  return word;  // any other single byte stands for itself
+  return std::nullopt;
 }
 
 }  // namespace brontel
