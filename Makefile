@@ -37,6 +37,6 @@ bench: build
 fontcheck: build
 	@cmake --build $(BUILD) --target fontcheck
 
-art: ; @cmake -S app/art/generator -B build-art >/dev/null && cmake --build build-art -j2 && QT_QPA_PLATFORM=offscreen build-art/art-generator app/art
+art: ; @cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null && cmake --build $(BUILD) -j2 --target sorvane_font Brontel && cmake -S app/art/generator -B build-art >/dev/null && cmake --build build-art -j2 && QT_QPA_PLATFORM=offscreen build-art/art-generator --font $(BUILD)/font/Sorvane.ttf --library $(BUILD)/bin/libBrontel.so app/art
 clean:
 	rm -rf $(BUILD) build-fuzz

@@ -1,9 +1,13 @@
 // Draws every picture of the tutor's two windows at its exact pixel size.
 //
-//   art-generator OUTDIR          write all pictures into OUTDIR
-//   art-generator --check DIR     verify the pictures in DIR (names, formats, sizes)
-//   art-generator --mock DIR OUT  compose a mock of the main window from DIR into OUT.png
+//   art-generator --font TTF --library SO OUTDIR          write all pictures into OUTDIR
+//   art-generator --check DIR                             verify the pictures in DIR
+//   art-generator --font TTF --library SO --mock DIR OUT  compose a mock of the main
+//                                                         window from DIR into OUT.png
 //
+// TTF is the tutor's display font Sorvane (Sorvane.ttf of the main build), SO the
+// converter library Brontel (libBrontel.so); the Manchu word is drawn from the glyph
+// codes the converter gives, with that font, as the tutor draws its script.
 // Run it with QT_QPA_PLATFORM=offscreen; it needs no display.
 // Geometry below is in window pixels (the window layout is in twips, 15 per pixel).
 
@@ -17,6 +21,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLibrary>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,6 +31,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -72,8 +78,11 @@ const QSize kTitleSize(298, 112);
 // is taller than its stored rectangle). The strip behind them stays plain.
 const QRect kBlockStrip(24, 96, 16, 160);
 
-// Manchu "manju", the name of the script: ᠮᠠᠨᠵᡠ
-const QString kManchuWord = QString::fromUtf16(u"\u182E\u1820\u1828\u1835\u1860");
+// Manchu "manju", the name of the script, as the learner types it.
+const char kManchuWord[] = "manju";
+// The tutor turns its display font by an escapement of 270 degrees (counter-clockwise,
+// y up), i.e. Qt's rotate(-270): the script runs from top to bottom.
+constexpr qreal kScriptRotation = -270.0;
 const QString kTitleText = QStringLiteral("Velmora");
 const QString kSubtitle = QString::fromUtf16(u"满文打字练习");
 
@@ -82,8 +91,17 @@ const QString kSubtitle = QString::fromUtf16(u"满文打字练习");
 struct Faces {
     QString latin;     // title letters
     QString ming;      // Chinese texts, a Ming/Song face
-    QString mongolian; // Manchu script
+    QRawFont manchu;   // Sorvane, the tutor's display font, at kManchuPx
+    QString manchuCodes; // glyph codes of kManchuWord, one character per glyph
 };
+
+// Where the Manchu word comes from: the display font file and the converter library.
+struct ManchuInputs {
+    QString font;
+    QString library;
+};
+
+constexpr qreal kManchuPx = 200;
 
 [[noreturn]] void fail(const QString &what)
 {
@@ -105,22 +123,61 @@ QString loadFace(const QString &file, const QString &preferred)
     return families.first();
 }
 
-Faces loadFaces()
+// Sorvane from its file, without the font database: the same family name installed on
+// the machine cannot stand in for it.
+QRawFont loadManchuFont(const QString &file)
+{
+    if (file.isEmpty())
+        fail(QStringLiteral("no display font given (--font path/to/Sorvane.ttf)"));
+    if (!QFile::exists(file))
+        fail(QStringLiteral("display font %1 does not exist (build the target sorvane_font)").arg(file));
+    QRawFont raw(file, kManchuPx, QFont::PreferNoHinting);
+    if (!raw.isValid())
+        fail(QStringLiteral("cannot load font file %1").arg(file));
+    if (raw.familyName() != QLatin1String("Sorvane"))
+        fail(QStringLiteral("%1 holds the family %2, not Sorvane").arg(file, raw.familyName()));
+    return raw;
+}
+
+// The glyph codes of kManchuWord from the converter's fQuorrin.
+QString convertWord(const QString &library)
+{
+    if (library.isEmpty())
+        fail(QStringLiteral("no converter library given (--library path/to/libBrontel.so)"));
+    if (!QFile::exists(library))
+        fail(QStringLiteral("converter library %1 does not exist (build the target Brontel)").arg(library));
+    QLibrary lib(library);
+    if (!lib.load())
+        fail(QStringLiteral("cannot load %1: %2").arg(library, lib.errorString()));
+    using Convert = const char *(*)(const char *, int32_t *);
+    const auto convert = reinterpret_cast<Convert>(lib.resolve("fQuorrin"));
+    if (!convert)
+        fail(QStringLiteral("%1 has no fQuorrin: %2").arg(library, lib.errorString()));
+    int32_t words = 0;
+    const char *codes = convert(kManchuWord, &words);
+    const QByteArray bytes = codes ? QByteArray(codes) : QByteArray();
+    if (bytes.isEmpty() || words != 1 || bytes.contains(' '))
+        fail(QStringLiteral("fQuorrin(\"%1\") gave \"%2\" (%3 word(s)), not one word's glyph codes")
+                 .arg(QLatin1String(kManchuWord), QString::fromLatin1(bytes)).arg(words));
+    // The library stays loaded until the program ends; the codes are copied here anyway.
+    return QString::fromLatin1(bytes);
+}
+
+Faces loadFaces(const ManchuInputs &inputs)
 {
     Faces faces;
     faces.latin = loadFace(QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf"),
                            QStringLiteral("Liberation Serif"));
     faces.ming = loadFace(QStringLiteral("/usr/share/fonts/truetype/arphic/uming.ttc"),
                           QStringLiteral("AR PL UMing CN"));
-    faces.mongolian = loadFace(QStringLiteral("/usr/share/fonts/truetype/noto/NotoSansMongolian-Regular.ttf"),
-                               QStringLiteral("Noto Sans Mongolian"));
+    faces.manchu = loadManchuFont(inputs.font);
+    faces.manchuCodes = convertWord(inputs.library);
 
-    // A missing glyph would silently become a box in the icon; refuse instead.
-    QFont mongolian(faces.mongolian);
-    const QRawFont raw = QRawFont::fromFont(mongolian);
-    for (QChar c : kManchuWord)
-        if (!raw.supportsCharacter(c))
-            fail(QStringLiteral("%1 lacks U+%2").arg(faces.mongolian).arg(c.unicode(), 4, 16, QChar('0')));
+    // A missing glyph would silently become a box (or nothing) in the icon; refuse instead.
+    for (QChar c : faces.manchuCodes)
+        if (c.unicode() < 0x21 || c.unicode() > 0x7e || !faces.manchu.supportsCharacter(c))
+            fail(QStringLiteral("Sorvane has no glyph for the code 0x%1 of \"%2\"")
+                     .arg(c.unicode(), 2, 16, QChar('0')).arg(faces.manchuCodes));
     QFont ming(faces.ming);
     const QRawFont rawMing = QRawFont::fromFont(ming);
     for (QChar c : kSubtitle + QString::fromUtf16(u"开始练习关于时间速度得分"))
@@ -181,13 +238,23 @@ void whitePanel(QPainter &p, const QRect &inner, int margin, qreal radius)
     p.restore();
 }
 
-// The Manchu word as an outline, shaped by the text engine, turned 90 degrees clockwise
-// so that the script runs downwards, and scaled to fit `box` (centred).
+// The Manchu word as an outline: Sorvane's glyphs for the converter's codes set one
+// after another on their advances (one code, one glyph, no shaping), turned as the tutor
+// turns its display font so that the script runs downwards, and scaled to fit `box`
+// (centred).
 QPainterPath manchuWordPath(const Faces &faces, const QRectF &box)
 {
+    const QList<quint32> glyphs = faces.manchu.glyphIndexesForString(faces.manchuCodes);
+    const QList<QPointF> advances = faces.manchu.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     QPainterPath path;
-    path.addText(0, 0, pixelFont(faces.mongolian, 200), kManchuWord);
-    path = QTransform().rotate(90).map(path);
+    QPointF pen(0, 0);
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        path.addPath(faces.manchu.pathForGlyph(glyphs[i]).translated(pen));
+        pen += advances[i];
+    }
+    if (path.isEmpty())
+        fail(QStringLiteral("Sorvane draws nothing for \"%1\"").arg(faces.manchuCodes));
+    path = QTransform().rotate(kScriptRotation).map(path);
     const QRectF b = path.boundingRect();
     const qreal scale = std::min(box.width() / b.width(), box.height() / b.height());
     QTransform t;
@@ -406,7 +473,7 @@ QImage makeIcon(const Faces &faces, int size)
     const QPainterPath word = manchuWordPath(faces, QRectF(margin, margin, size - 2 * margin, size - 2 * margin));
     // Small sizes get a hairline of the same red around the outline, so the strokes
     // stay solid instead of fading into the ground.
-    p.setPen(size <= 16 ? QPen(ink::red, 0.6) : QPen(ink::red, 0.35));
+    p.setPen(size <= 16 ? QPen(ink::red, 0.6) : QPen(ink::red, 0.5));
     p.setBrush(ink::red);
     p.drawPath(word);
     p.end();
@@ -468,10 +535,10 @@ void save(const QImage &img, const QString &dir, const QString &name)
         fail(QStringLiteral("cannot write %1").arg(path));
 }
 
-int generate(const QString &dir)
+int generate(const QString &dir, const ManchuInputs &inputs)
 {
+    const Faces faces = loadFaces(inputs); // first: a missing input leaves nothing behind
     QDir().mkpath(dir);
-    const Faces faces = loadFaces();
     const QImage background = makeBackground(faces);
     save(background, dir, QStringLiteral("background.jpg"));
     save(makeButton(background, kStartButton, faces, QString::fromUtf16(u"开始练习")), dir,
@@ -571,9 +638,9 @@ int check(const QString &dir)
 
 // The main window as the learner would see it mid-word, composed from the pictures in
 // `dir` with stand-ins for the controls; for checking placement by eye.
-int mock(const QString &dir, const QString &out)
+int mock(const QString &dir, const QString &out, const ManchuInputs &inputs)
 {
-    const Faces faces = loadFaces();
+    const Faces faces = loadFaces(inputs);
     const auto load = [&dir](const char *name) {
         QImage img(QDir(dir).filePath(QString::fromLatin1(name)));
         if (img.isNull())
@@ -630,13 +697,33 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == QLatin1String("--check"))
-        return check(args[2]);
-    if (args.size() == 4 && args[1] == QLatin1String("--mock"))
-        return mock(args[2], args[3]);
-    if (args.size() == 2 && !args[1].startsWith(QLatin1Char('-')))
-        return generate(args[1]);
-    std::fprintf(stderr, "usage: art-generator OUTDIR | --check DIR | --mock DIR OUT.png\n");
+    // --font PATH and --library PATH may stand anywhere; the rest picks the mode.
+    QStringList args;
+    ManchuInputs inputs;
+    bool usage = false;
+    const QStringList all = app.arguments();
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        const QString &a = all[i];
+        if (a == QLatin1String("--font") || a == QLatin1String("--library")) {
+            if (i + 1 >= all.size()) {
+                usage = true;
+                break;
+            }
+            (a == QLatin1String("--font") ? inputs.font : inputs.library) = all[++i];
+        } else {
+            args.append(a);
+        }
+    }
+    if (!usage) {
+        if (args.size() == 2 && args[0] == QLatin1String("--check"))
+            return check(args[1]);
+        if (args.size() == 3 && args[0] == QLatin1String("--mock"))
+            return mock(args[1], args[2], inputs);
+        if (args.size() == 1 && !args[0].startsWith(QLatin1Char('-')))
+            return generate(args[0], inputs);
+    }
+    std::fprintf(stderr, "usage: art-generator --font Sorvane.ttf --library libBrontel.so OUTDIR\n"
+                         "       art-generator --check DIR\n"
+                         "       art-generator --font Sorvane.ttf --library libBrontel.so --mock DIR OUT.png\n");
     return 2;
 }
