@@ -25,10 +25,10 @@ constexpr std::uint64_t lowerCased(std::uint64_t eight) {
 }
 
 // How many of the eight bytes are spaces.
-constexpr int spacesIn(std::uint64_t eight) {
+constexpr std::size_t spacesIn(std::uint64_t eight) {
   const std::uint64_t x = eight ^ each(' ');  // a space is now a zero byte
   const std::uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);  // top bit: the byte is 0
-  return static_cast<int>(((zero >> 7) * each(1)) >> 56);  // the sum of the eight bits
+  return static_cast<std::size_t>(((zero >> 7) * each(1)) >> 56);  // the sum of the eight bits
 }
 
 static_assert(lowerCased(0x415A5B40617A80C1u) == 0x617A5B40617A80C1u);  // "AZ[@az" and two high bytes

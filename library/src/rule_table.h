@@ -132,9 +132,18 @@ class RuleTable {
         }
       }
     }
+    // NextIsLast is a test of two neighbours: the next byte is in the word (not the zero
+    // or space past its end) and the one after it is past the end (read as 0).
+    for (std::size_t k = 0; k < N; ++k) {
+      if (rows[k].where != Where::NextIsLast) continue;
+      const std::uint64_t bit = std::uint64_t{1} << bitOf[k];
+      seen_[2][wordOf[k]][0] &= ~bit;
+      seen_[2][wordOf[k]][' '] &= ~bit;
+      for (std::size_t x = 1; x < 256; ++x) seen_[3][wordOf[k]][x] &= ~bit;
+    }
     for (std::size_t k = 0; k < N; ++k)
-      for (std::size_t place = 0; place < 8; ++place)
-        if (mayHoldAt(rows[k], place & 3, place & 4)) atPlace_[place][wordOf[k]] |= std::uint64_t{1} << bitOf[k];
+      for (std::size_t index = 0; index < 4; ++index)
+        if (mayHoldAt(rows[k], index)) atIndex_[index][wordOf[k]] |= std::uint64_t{1} << bitOf[k];
   }
 
   // What index i of the word gets: the outcome of the first row that holds, or the copy.
@@ -169,13 +178,12 @@ class RuleTable {
   // the bit that stands for the copy.
   std::uint32_t holdingRows(WordBytes word, std::size_t i, const ByteRows &g) const {
     const unsigned char *at = word.bytes + i;
-    // Neighbours before the start are read, but atPlace_ leaves out the rows that would
+    // Neighbours before the start are read, but atIndex_ leaves out the rows that would
     // look there. Two bytes on, at the last index, stands the next word: that one is
     // read as the zero past the end.
     const unsigned n2 = at[2] & (0u - static_cast<unsigned>(i + 2 < word.size));  // without a branch
-    const std::size_t place = (i < 3 ? i : 3) | static_cast<std::size_t>(i + 2 == word.size) << 2;
     const std::uint64_t holding = seen_[0][g.word][at[-2]] & seen_[1][g.word][at[-1]] & seen_[2][g.word][at[1]] &
-                                  seen_[3][g.word][n2] & atPlace_[place][g.word];
+                                  seen_[3][g.word][n2] & atIndex_[i < 3 ? i : 3][g.word];
     return static_cast<std::uint32_t>((holding >> g.shift) & g.mask) | (g.mask + 1u);
   }
 
@@ -189,15 +197,14 @@ class RuleTable {
     return nullptr;
   }
 
-  // Whether the rule may hold at `index` (3: any index from 3 on), with or without the
-  // next byte being the word's last: it stands right, and every neighbour it reads
-  // before the byte is inside the word.
-  static constexpr bool mayHoldAt(const Rule &rule, std::size_t index, bool nextIsLast) {
+  // Whether the rule may hold at `index` (3: any index from 3 on): it stands right, and
+  // every neighbour it reads before the byte is inside the word.
+  static constexpr bool mayHoldAt(const Rule &rule, std::size_t index) {
     for (const Look &look : {rule.first, rule.second})
       if (look.offset < 0 && index < static_cast<std::size_t>(-look.offset)) return false;
     switch (rule.where) {
-      case Where::Anywhere: return true;
-      case Where::NextIsLast: return nextIsLast;
+      case Where::Anywhere:
+      case Where::NextIsLast: return true;  // a test of the neighbours, in seen_
       case Where::Second: return index == 1;
       case Where::UpToThird: return index <= 2;
     }
@@ -208,7 +215,7 @@ class RuleTable {
   std::size_t rowCount_;
   std::array<ByteRows, 256> byByte_{};
   std::array<std::array<std::array<std::uint64_t, 256>, kWords>, 4> seen_{};  // offsets -2 -1 +1 +2
-  std::array<std::array<std::uint64_t, kWords>, 8> atPlace_{};  // index 0 1 2 3+, +4: next is last
+  std::array<std::array<std::uint64_t, kWords>, 4> atIndex_{};  // index 0, 1, 2, 3 and on
   std::array<Outcome, kMaxRows + 256> outcomes_{};
 };
 

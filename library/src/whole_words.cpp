@@ -30,24 +30,19 @@ constexpr std::array<WordCodes, 10> kOneLetterWords{{
 }};
 
 // Most words are no whole word, and most of those differ from every whole word in
-// length or first byte: these two sets tell so before any comparison.
-struct Candidates {
-  std::uint64_t lengths = 0;  // bit n: some whole word has n bytes
-  std::array<bool, 256> firstBytes{};
-};
-
-consteval Candidates candidates() {
-  Candidates c;
+// their first byte or their length: for each first byte, bit n stands for a whole word
+// of n bytes with that byte first.
+consteval std::array<std::uint64_t, 256> lengthsByFirstByte() {
+  std::array<std::uint64_t, 256> lengths{};
   for (const WordCodes &w : kWholeWords) {
     if (w.word.size() < 2 || w.word.size() >= 64) throw "whole words have 2 to 63 bytes";
     // A word's codes fit in the room the line reserves: four for each of its bytes.
     if (w.codes.size() > 4 * w.word.size()) throw "more than four codes a byte";
-    c.lengths |= std::uint64_t{1} << w.word.size();
-    c.firstBytes[static_cast<unsigned char>(w.word[0])] = true;
+    lengths[static_cast<unsigned char>(w.word[0])] |= std::uint64_t{1} << w.word.size();
   }
-  return c;
+  return lengths;
 }
-constexpr Candidates kCandidates = candidates();
+constexpr std::array<std::uint64_t, 256> kLengthsByFirstByte = lengthsByFirstByte();
 
 // The codes of every one-byte word; a default entry (null data) stands for the byte itself.
 consteval std::array<std::string_view, 256> oneByteCodes() {
@@ -70,11 +65,11 @@ std::optional<std::string_view> wholeWordCodes(std::string_view word) {
     const std::string_view codes = kOneByteCodes[static_cast<unsigned char>(word[0])];
     return codes.data() ? codes : word;  // any other single byte stands for itself
   }
-  if (word.size() >= 64 || !(kCandidates.lengths >> word.size() & 1) ||
-      !kCandidates.firstBytes[static_cast<unsigned char>(word[0])])
+  if (word.empty() || !(kLengthsByFirstByte[static_cast<unsigned char>(word[0])] >> (word.size() & 63) & 1) ||
+      word.size() >= 64)
     return std::nullopt;
   for (const WordCodes &w : kWholeWords)
-    if (w.word == word) return w.codes;
+    if (w.word[0] == word[0] && w.word == word) return w.codes;
   return std::nullopt;
 }
 
