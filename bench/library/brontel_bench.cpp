@@ -247,8 +247,15 @@ void operator delete(void *p) noexcept { std::free(p); }
 void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char **argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Repetitions run in random interleaved order, so that a burst of load from other
+  // programs on this shared machine does not fall on (b) or (c) alone. Flags given on
+  // the command line come later and win.
+  std::vector<char *> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   std::printf("Real words for BM_Line and BM_Baseline: %s (%zu words)\n", realWords().source.c_str(),
               realWords().words.size());
   RatioReporter reporter;
