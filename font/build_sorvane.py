@@ -5,11 +5,16 @@ Usage: build_sorvane.py NOTO_TTF OUT_TTF [VERSION] [--try CODE=ADV,DX ...]
 
 --try changes one code's advance and moves its outline by DX units: for fitting a glyph
 against the measurement (sorvane_measure --code) before the table is changed.
+MARK/CODE=DY,DX moves the variant of a mark drawn after CODE by DX more units along
+the stem and DY across it.
 
 Every glyph code of the converter gets one glyph made of Noto Sans Mongolian's
 outlines: whole positional forms, or pieces of them cut with pyclipper and moved
-so that the codes of a word, drawn one after another with their advance widths and
-no shaping, join into the written word.  The glyph table lives in sorvane_glyphs.py.
+so that the codes of a word, drawn one after another with their advance widths, join
+into the written word.  The glyph table lives in sorvane_glyphs.py.  The one exception
+to one-glyph-per-code are the zero-width marks: a 'calt' feature draws the dot and the
+ring after some pieces with variants of their own (sorvane_glyphs.MARK_CONTEXTS);
+HarfBuzz, and so Qt's drawText in the tutor, applies it by default.
 
 The font keeps Noto's coordinates and declares 1250 units per em instead of 1000,
 which draws every outline and advance at 0.8 of Noto's size: at 48 px the ink of a
@@ -18,6 +23,7 @@ word then spans about 50 px across the column and fits the 61-px glyph pane.
 import sys
 
 import pyclipper
+from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.basePen import BasePen
 from fontTools.pens.recordingPen import DecomposingRecordingPen
@@ -146,20 +152,42 @@ def glyph_name(ch):
     return 'space' if ch == ' ' else 'code%02X' % ord(ch)
 
 
+def variant_name(mark, before):
+    return '%s.after%02X' % (glyph_name(mark), ord(before))
+
+
 def parse_trials(trials, glyph_table):
-    """CODE=ADV,DX strings as apply_fit wants them (DX relative, ADV absolute)."""
-    fits = {}
+    """CODE=ADV,DX strings as apply_fit wants them (DX relative, ADV absolute), and
+    MARK/CODE=DY,DX ones as changes of sorvane_glyphs.MARK_CONTEXTS."""
+    fits, contexts = {}, {}
     for trial in trials:
         code, _, values = trial.partition('=')
         adv, _, dx = values.partition(',')
+        if '/' in code and len(code) == 3:
+            contexts[(code[0], code[2])] = (int(dx) if dx else 0, int(adv) if adv else 0)
+            continue
         fits[code] = (int(adv) if adv else glyph_table[code][0], int(dx) if dx else 0)
-    return fits
+    return fits, contexts
+
+
+def calt_feature(variants):
+    """Feature text that puts each mark variant after its code."""
+    rules = ['    sub %s %s\' by %s;' % (glyph_name(before), glyph_name(mark), variant_name(mark, before))
+             for mark, before in sorted(variants)]
+    return ('languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n\n'
+            'feature calt {\n%s\n} calt;\n' % '\n'.join(rules))
 
 
 def build(noto_path, out_path, version, trials=()):
     b = Builder(noto_path)
     glyph_table = table.glyph_table()
-    table.apply_fit(glyph_table, parse_trials(trials, glyph_table))
+    fits, context_trials = parse_trials(trials, glyph_table)
+    table.apply_fit(glyph_table, fits)
+    contexts = dict(table.MARK_CONTEXTS)
+    for key, (dx, dy) in context_trials.items():
+        old_dx, old_dy = contexts.get(key, (0, 0))
+        contexts[key] = (old_dx + dx, old_dy + dy)
+    variants = table.mark_variants(glyph_table, contexts)
     order = ['.notdef']
     glyphs = {'.notdef': TTGlyphPen(None).glyph()}
     metrics = {'.notdef': (500, 0)}
@@ -172,6 +200,13 @@ def build(noto_path, out_path, version, trials=()):
         glyphs[name] = g
         metrics[name] = (adv, getattr(g, 'xMin', 0) if g.numberOfContours else 0)
         cmap[ord(ch)] = name
+    for (mark, before), (adv, parts) in sorted(variants.items()):
+        name = variant_name(mark, before)
+        g = b.outline(parts)
+        g.recalcBounds(None)
+        order.append(name)
+        glyphs[name] = g
+        metrics[name] = (adv, getattr(g, 'xMin', 0) if g.numberOfContours else 0)
 
     ymin = min(g.yMin for g in glyphs.values() if g.numberOfContours)
     ymax = max(g.yMax for g in glyphs.values() if g.numberOfContours)
@@ -194,6 +229,8 @@ def build(noto_path, out_path, version, trials=()):
     fb.setupPost(keepGlyphNames=False)
     fb.font['head'].fontRevision = float(version)
     fb.font['head'].created = fb.font['head'].modified = 0x7C259DC0  # fixed: builds are reproducible
+    if variants:
+        addOpenTypeFeaturesFromString(fb.font, calt_feature(variants))
     fb.save(out_path)
 
 

@@ -155,6 +155,27 @@ FITTED = {
     'N': (842, 10),
 }
 
+# The dot and the ring follow different pieces, and where they belong depends on the
+# piece: the dot of gi sits on the bow (`q1i`), the dot of gu and the ring of hu beside
+# the u loop (`Q1`, `Q0`), while the default glyphs serve the rest (bu `B1`, ge and be
+# `a1`, he and hi `q0`). For each (mark, code before it) listed here the font has a
+# variant of the mark, moved by (dx, dy) Noto units from the default mark (after its
+# fitted offset) and still zero-width; its 'calt' feature puts the variant after that
+# code. Fitted on the fitting words that hold the pair (sorvane_measure --code q1).
+MARK_CONTEXTS = {
+    ('1', 'q'): (270, 0),
+    ('1', 'Q'): (40, 0),
+    ('0', 'Q'): (-200, 20),
+}
+
+
+def mark_variants(t, contexts=None):
+    """{(mark, code before): (0, parts)}: the contextual glyphs of the marks."""
+    contexts = MARK_CONTEXTS if contexts is None else contexts
+    return {key: (0, [raised(moved(p, dx), dy) for p in t[key[0]][1]])
+            for key, (dx, dy) in sorted(contexts.items())}
+
+
 # The codes the fitting visits, most frequent first (rare ones keep the table's values).
 FIT_ORDER = 'a-ioryq1mlbxIuVXwchsn0eEYBHjgJS[>Q<OtGF9ZMD]TdUfNLWK'
 
@@ -165,6 +186,15 @@ def moved(part, dx):
     if part[0] == 'cut':
         return part[:3] + (part[3] + dx,) + tuple(part[4:])
     return part[:2] + (part[2] + dx,) + tuple(part[3:])
+
+
+def raised(part, dy):
+    """The part moved by dy across the stem (glyphs and cut pieces only)."""
+    if dy == 0:
+        return part
+    at = {'cut': 4, 'glyph': 3}[part[0]]
+    old = part[at] if len(part) > at else 0
+    return part[:at] + (old + dy,) + tuple(part[at + 1:])
 
 
 def apply_fit(t, fits):

@@ -124,17 +124,18 @@ CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStri
     return res;
 }
 
-CheckResult checkQtLayoutIsPlain(const WordRenderer &r, const QString &sorvanePath,
-                                 const QByteArrayList &codeStrings) {
+CheckResult checkQtLayout(const WordRenderer &r, const QString &sorvanePath,
+                          const QByteArrayList &codeStrings) {
     CheckResult res;
     const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(sorvanePath));
     if (!families.contains(QStringLiteral("Sorvane"))) {
         res.failures << QStringLiteral("Qt does not register %1 as \"Sorvane\"").arg(sorvanePath);
         return res;
     }
-    QFont font(QStringLiteral("Sorvane"));
-    font.setPixelSize(int(kEmPx));
+    const QFont &font = r.sorvaneFont();
     double worst = 0;
+    int substituted = 0;
+    QSet<quint32> markGlyphs;
     for (const QByteArray &codes : codeStrings) {
         const QString text = QString::fromLatin1(codes);
         QTextLayout layout(text, font);
@@ -149,20 +150,44 @@ CheckResult checkQtLayoutIsPlain(const WordRenderer &r, const QString &sorvanePa
             glyphs += run.glyphIndexes();
             positions += run.positions();
         }
-        const QList<quint32> expected = r.sorvane().glyphIndexesForString(text);
-        if (glyphs != expected) {
-            res.failures << QStringLiteral("Qt substitutes glyphs in \"%1\"").arg(text);
+        const QList<quint32> plain = r.sorvane().glyphIndexesForString(text);
+        if (glyphs.size() != plain.size()) {
+            res.failures << QStringLiteral("Qt joins or splits glyphs in \"%1\"").arg(text);
             continue;
         }
-        const auto advances = r.sorvane().advancesForGlyphIndexes(expected, QRawFont::UseDesignMetrics);
+        bool ok = true;
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const bool mark = codes[i] == '0' || codes[i] == '1';
+            if (mark)
+                markGlyphs.insert(glyphs[i]);
+            if (glyphs[i] == plain[i])
+                continue;
+            if (!mark) {
+                res.failures << QStringLiteral("Qt substitutes code \"%1\" in \"%2\"").arg(QChar::fromLatin1(codes[i])).arg(text);
+                ok = false;
+                break;
+            }
+            ++substituted;
+        }
+        if (!ok)
+            continue;
+        const auto advances = r.sorvane().advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
         for (qsizetype i = 1; i < positions.size(); ++i)
             worst = std::max(worst, std::abs(positions[i].x() - positions[i - 1].x() - advances[i - 1].x()));
     }
     // Hinted layouts round each advance to whole pixels; anything more is kerning.
     if (worst > 0.5 + 1e-6)
         res.failures << QStringLiteral("Qt moves glyphs by up to %1 px against their advances").arg(worst);
-    res.notes << QStringLiteral("Qt's own layout: one glyph per code, advances kept (largest difference %1 px)")
-                     .arg(worst, 0, 'f', 2);
+    const QList<quint32> marks(markGlyphs.cbegin(), markGlyphs.cend());
+    const auto markAdvances = r.sorvane().advancesForGlyphIndexes(marks, QRawFont::UseDesignMetrics);
+    for (qsizetype i = 0; i < marks.size(); ++i)
+        if (std::abs(markAdvances[i].x()) > 1e-6)
+            res.failures << QStringLiteral("mark glyph %1 advances %2 px").arg(marks[i]).arg(markAdvances[i].x());
+    if (!r.sorvane().fontTable("GSUB").isEmpty() && substituted == 0)
+        res.failures << QStringLiteral("the font has contextual marks but Qt uses none of them");
+    res.notes << QStringLiteral("Qt's own layout: one glyph per code, advances kept (largest difference %1 px); "
+                                "%2 marks drawn by a contextual variant, %3 mark glyphs in use")
+                     .arg(worst, 0, 'f', 2).arg(substituted).arg(marks.size());
     return res;
 }
 

@@ -29,9 +29,11 @@ CheckResult checkCoverageAndName(const WordRenderer &r);
 CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStrings);
 // Laid out by Qt's own text drawing with the font "Sorvane", every word keeps one glyph
 // per code, in order, each placed at the previous one's advance: no kerning, no
-// ligature, no substitution.
-CheckResult checkQtLayoutIsPlain(const WordRenderer &r, const QString &sorvanePath,
-                                 const QByteArrayList &codeStrings);
+// ligature. Only the marks "0" and "1" may be substituted (the font's contextual
+// variants), and whatever glyph draws a mark has no advance. A font with a GSUB table
+// must see Qt use it somewhere in the words.
+CheckResult checkQtLayout(const WordRenderer &r, const QString &sorvanePath,
+                          const QByteArrayList &codeStrings);
 // Drawn as the tutor draws it, every word's ink stays inside the 61-px pane.
 CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeStrings);
 

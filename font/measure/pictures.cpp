@@ -69,19 +69,23 @@ bool writeWordMontage(const WordRenderer &r, const QList<QPair<QByteArray, QByte
     return out.save(file);
 }
 
-bool writeSheet(const WordRenderer &r, const QByteArray &codes, const QString &file) {
+bool writeSheet(const WordRenderer &r, const QByteArray &codes, const QByteArrayList &pairs, const QString &file) {
     constexpr int kPerRow = 8, kCellW = 110, kCellH = 90;
-    const int rows = int((codes.size() + kPerRow - 1) / kPerRow);
+    QByteArrayList cells;
+    for (char c : codes)
+        cells << QByteArray(1, c);
+    cells += pairs;
+    const int rows = int((cells.size() + kPerRow - 1) / kPerRow);
     QImage out(kPerRow * kCellW, rows * kCellH, QImage::Format_RGB32);
     out.fill(Qt::white);
     QPainter p(&out);
-    for (int i = 0; i < codes.size(); ++i) {
+    for (int i = 0; i < cells.size(); ++i) {
         const int cx = (i % kPerRow) * kCellW, cy = (i / kPerRow) * kCellH;
-        const QByteArray code(1, codes[i]);
-        const int adv = int(std::lround(r.codesWidth(code)));
+        const QByteArray &cell = cells[i];
+        const int adv = int(std::lround(r.codesWidth(cell)));
         // A mark draws back over the piece before it: start it further right.
         const int start = WordRenderer::kStartX + (adv == 0 ? 30 : 0);
-        const QImage glyph = r.drawCodes(code, start);
+        const QImage glyph = r.drawCodes(cell, start);
         p.setPen(QColor(200, 200, 255));
         p.drawRect(cx, cy, kCellW - 1, kCellH - 1);
         p.drawImage(cx + 20, cy + 20, glyph.copy(0, 0, std::min(glyph.width(), kCellW - 22), glyph.height()));
@@ -90,7 +94,7 @@ bool writeSheet(const WordRenderer &r, const QByteArray &codes, const QString &f
         p.drawLine(cx + 20 + start, base, cx + 20 + start, base + 6);
         p.drawLine(cx + 20 + start + adv, base, cx + 20 + start + adv, base + 6);
         p.setPen(Qt::black);
-        p.drawText(cx + 4, cy + 14, QStringLiteral("\"%1\" %2px").arg(QChar::fromLatin1(codes[i])).arg(adv));
+        p.drawText(cx + 4, cy + 14, QStringLiteral("\"%1\" %2px").arg(QString::fromLatin1(cell)).arg(adv));
     }
     p.end();
     return out.scaled(out.size() * 2).save(file);

@@ -16,7 +16,9 @@ bool writeWordPicture(const WordRenderer &r, const QByteArray &word, const QByte
 // The same pictures of several words (word, codes) on one sheet, six to a row.
 bool writeWordMontage(const WordRenderer &r, const QList<QPair<QByteArray, QByteArray>> &words,
                       const QString &file);
-// Every code lying on its side with its advance marked, in rows.
-bool writeSheet(const WordRenderer &r, const QByteArray &codes, const QString &file);
+// Every code lying on its side with its advance marked, in rows; then the marks after
+// the pieces they follow (`pairs`, e.g. "q1"), drawn as the tutor draws them, so each
+// contextual variant of a mark shows in place.
+bool writeSheet(const WordRenderer &r, const QByteArray &codes, const QByteArrayList &pairs, const QString &file);
 
 }  // namespace sorvane

@@ -16,20 +16,17 @@ QImage blank(int width, int height) {
     return img;
 }
 
-QGlyphRun codesRun(const QRawFont &font, const QByteArray &codes, QPointF origin) {
-    QList<quint32> glyphs = font.glyphIndexesForString(QString::fromLatin1(codes));
-    QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-    QList<QPointF> positions;
-    QPointF pen = origin;
-    for (const QPointF &a : advances) {
-        positions.append(pen);
-        pen.rx() += a.x();
-    }
-    QGlyphRun run;
-    run.setRawFont(font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    return run;
+// The tutor's own drawing of a glyph code string: Qt's drawText (HarfBuzz shapes the
+// codes, so the font's contextual marks take effect) on a painter turned as the
+// tutor turns it (escapement 270 degrees), with text antialiasing only.
+void drawAsTutor(QPainter &p, const QFont &font, QPointF origin, const QString &text) {
+    p.save();
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.translate(origin);
+    p.rotate(-270.0);
+    p.setFont(font);
+    p.drawText(QPointF(0, QFontMetricsF(font, p.device()).ascent()), text);
+    p.restore();
 }
 
 }  // namespace
@@ -43,8 +40,11 @@ WordRenderer::WordRenderer(const QString &sorvanePath, const QString &notoPath) 
     }
     const QStringList sorvaneFamilies =
         QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(sorvanePath));
-    sorvaneFont_ = QFont(sorvaneFamilies.value(0, QStringLiteral("Sorvane")));
+    // The tutor's rotated font: 36 pt at 96 dpi, outlines only, proof quality.
+    sorvaneFont_.setFamilies({sorvaneFamilies.value(0, QStringLiteral("Sorvane"))});
     sorvaneFont_.setPixelSize(int(kEmPx));
+    sorvaneFont_.setWeight(QFont::Normal);
+    sorvaneFont_.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::PreferQuality));
     const int id = QFontDatabase::addApplicationFont(notoPath);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
@@ -60,18 +60,27 @@ WordRenderer::WordRenderer(const QString &sorvanePath, const QString &notoPath) 
 }
 
 double WordRenderer::codesWidth(const QByteArray &codes) const {
-    double w = 0;
-    const auto glyphs = sorvane_.glyphIndexesForString(QString::fromLatin1(codes));
-    for (const QPointF &a : sorvane_.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics))
-        w += a.x();
-    return w;
+    return QFontMetricsF(sorvaneFont_).horizontalAdvance(QString::fromLatin1(codes));
 }
 
 QImage WordRenderer::drawCodes(const QByteArray &codes, int startX) const {
-    QImage img = blank(int(codesWidth(codes)) + startX + kStartX + 40, kInkRows);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.drawGlyphRun(QPointF(0, 0), codesRun(sorvane_, codes, QPointF(startX, kBaseline)));
+    // Drawn down a column as in the pane, then laid back on its side: the column's
+    // pixel (kInkRows - 1 - y, x) is the lying image's pixel (x, y).
+    const int length = int(codesWidth(codes)) + startX + kStartX + 40;
+    QImage column(kInkRows, length, QImage::Format_RGB32);
+    column.fill(Qt::white);
+    {
+        QPainter p(&column);
+        const double ascent = QFontMetricsF(sorvaneFont_, &column).ascent();
+        drawAsTutor(p, sorvaneFont_, QPointF(kInkRows - (kBaseline - ascent), startX), QString::fromLatin1(codes));
+    }
+    const QImage gray = column.convertToFormat(QImage::Format_Grayscale8);
+    QImage img = blank(length, kInkRows);
+    for (int y = 0; y < kInkRows; ++y) {
+        uchar *line = img.scanLine(y);
+        for (int x = 0; x < length; ++x)
+            line[x] = gray.constScanLine(x)[kInkRows - 1 - y];
+    }
     return img;
 }
 
@@ -114,13 +123,10 @@ QImage WordRenderer::drawNotoGlyph(quint32 glyph, double dxUnits) const {
 
 QImage WordRenderer::drawInPane(const QByteArray &codes, int margin) const {
     constexpr int kPaneWidth = 61, kCellTopX = 50;
-    QImage img = blank(kPaneWidth + 2 * margin, int(codesWidth(codes)) + 40);
+    QImage img(kPaneWidth + 2 * margin, int(codesWidth(codes)) + 40, QImage::Format_RGB32);
+    img.fill(Qt::white);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(margin + kCellTopX, 0);
-    p.rotate(90);  // the tutor's escapement of 270 degrees: the line runs down the pane
-    p.setFont(sorvaneFont_);
-    p.drawText(QPointF(0, QFontMetricsF(sorvaneFont_, &img).ascent()), QString::fromLatin1(codes));
+    drawAsTutor(p, sorvaneFont_, QPointF(margin + kCellTopX, 0), QString::fromLatin1(codes));
     return img;
 }
 

@@ -1,6 +1,7 @@
-// Draws a word twice: Sorvane's glyph codes as the tutor draws them (advance widths
-// only, no shaping), and the Unicode spelling shaped by Qt (HarfBuzz) in Noto Sans
-// Mongolian, at the same glyph size, on the same baseline and from the same start.
+// Draws a word twice: Sorvane's glyph codes as the tutor draws them (Qt's drawText on a
+// turned painter, shaped by HarfBuzz, so the font's contextual marks apply), and the
+// Unicode spelling shaped by Qt (HarfBuzz) in Noto Sans Mongolian, at the same glyph
+// size, on the same baseline and from the same start.
 #pragma once
 #include <QByteArrayList>
 #include <QFont>
@@ -24,14 +25,17 @@ public:
     const QRawFont &sorvane() const { return sorvane_; }
     const QRawFont &noto() const { return noto_; }
     const QFont &notoFont() const { return notoFont_; }
+    // Sorvane as the tutor's rotated font asks for it (48 px).
+    const QFont &sorvaneFont() const { return sorvaneFont_; }
     // Noto's units per em over Sorvane's: how much smaller Sorvane draws Noto's outlines.
     double scale() const { return scale_; }
 
-    // Lying on the side, as the fonts are designed; black on white, kInkRows high.
+    // Lying on the side, as the fonts are designed; black on white, kInkRows high. The
+    // codes are drawn down a column exactly as the tutor draws them, then laid back.
     QImage drawCodes(const QByteArray &codes, int startX = kStartX) const;
     QImage drawUnicode(const QString &text) const;
     QImage drawNotoGlyph(quint32 glyph, double dxUnits = 0) const;
-    // Advance of the codes in pixels.
+    // Advance of the codes in pixels, as Qt lays them out.
     double codesWidth(const QByteArray &codes) const;
 
     // As the tutor draws into its 61-px glyph pane: Qt's drawText with the font "Sorvane"

@@ -63,7 +63,7 @@ int main(int argc, char **argv) {
         {"score", "Only score the words given as arguments."},
         {"lessons", "Folder of practice files (*.txt, a word a line) whose words must fit the pane too.", "dir",
          QStringLiteral(SORVANE_LESSONS_DIR)},
-        {"code", "Measure only the words whose codes hold this code.", "c"},
+        {"code", "Measure only the words whose codes hold these codes in a row (e.g. 1, or q1).", "codes"},
         {"brief", "Print only the four word figures on one line."},
     });
     cli.process(app);
@@ -74,7 +74,8 @@ int main(int argc, char **argv) {
         return 2;
     }
     if (cli.isSet("sheet"))
-        writeSheet(r, ruleCodes() + copiedBytes(), cli.value("sheet"));
+        writeSheet(r, ruleCodes() + copiedBytes(), {"B1", "a1", "q1", "Q1", "P1", "(1", "q0", "Q0"},
+                   cli.value("sheet"));
     if (cli.isSet("pictures")) {
         QDir().mkpath(cli.value("pictures"));
         QList<QPair<QByteArray, QByteArray>> all;
@@ -112,7 +113,7 @@ int main(int argc, char **argv) {
     }
 
     if (cli.isSet("code")) {
-        const char code = cli.value("code").toLatin1().append(char(0)).at(0);
+        const QByteArray code = cli.value("code").toLatin1();
         QByteArrayList some;
         for (const QByteArray &w : words)
             if (convert(w).contains(code))
@@ -187,7 +188,7 @@ int main(int argc, char **argv) {
                 if (const QByteArray w = f.readLine().trimmed(); !w.isEmpty())
                     paneCodeStrings << convert(w);
     }
-    for (const CheckResult &c : {checkCoverageAndName(r), checkQtLayoutIsPlain(r, cli.value("sorvane"), codeStrings),
+    for (const CheckResult &c : {checkCoverageAndName(r), checkQtLayout(r, cli.value("sorvane"), codeStrings),
                                  checkStemJoins(r, codeStrings), checkPaneFit(r, paneCodeStrings)}) {
         for (const QString &n : c.notes)
             print(QStringLiteral("  ") + n);
