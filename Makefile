@@ -1,4 +1,5 @@
 # Thin wrapper over CMake. `make run` and `make test` install what is missing first.
+MAKEFLAGS += --no-print-directory
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo

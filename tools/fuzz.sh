@@ -15,7 +15,11 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j "${JOBS:-2}" --target brontel_tests brontel_fuzz
 
 echo "=== library tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-"$build/bin/brontel_tests" --gtest_brief=1
+if ! "$build/bin/brontel_tests" >"$build/tests.log" 2>&1; then
+  cat "$build/tests.log"
+  exit 1
+fi
+grep -E '^\[  PASSED  \]' "$build/tests.log"
 
 echo "=== fuzzing fQuorrin for ${seconds} s"
 mkdir -p "$build/fuzz-corpus"
