@@ -3,6 +3,12 @@
 set -euo pipefail
 build=${1:-build}
 shopt -s nullglob
+# Qt wants a private runtime folder; without one it warns at every start.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 found=0
 for b in "$build"/bin/*_bench; do
   [ -x "$b" ] || continue
