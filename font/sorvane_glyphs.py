@@ -96,14 +96,16 @@ def glyph_table():
         'W': _whole(661, 'u1867.ini'),
         '9': _whole(571, 'u1867.med'),
         # c, j, y, r, f, w, ž
-        'c': (580, [_g('u1834.med', 60), ('stem', -30, 100)]),
+        # c and w also start words: their stem lead-in begins at the origin (a piece before
+        # them draws its own stem there), so no ink lies before the start of a word
+        'c': (580, [_g('u1834.med', 60), ('stem', 40, 100)]),
         'J': _whole(421, 'u1835.ini'),
         'j': _whole(550, 'u1835.med'),
         'Y': _whole(351, 'u1836.med'),
         'r': _whole(549, 'u1875.med'),
         'F': _whole(500, 'u1876.ini'),
         'f': _whole(560, 'u1876.med'),
-        'w': (458, [_g('u1838.med'), ('stem', -70, 40)]),
+        'w': (458, [_g('u1838.med'), ('stem', -50, 40)]),
         'R': _whole(253, 'u1870.med'),
         # Sibe letters of the Chinese loans: ts', dz, the fork of sy, ringed c and j
         '@': _whole(681, 'u186E.ini'),
@@ -141,7 +143,7 @@ FITTED = {
     'Y': (391, 16),
     '>': (623, 0),
     'Q': (690, 0),
-    'F': (460, -40),
+    'F': (490, -10),  # fitted (460, -40), moved 30 later with the word after it: ink from x = 0
     ']': (717, 0),
     'T': (757, 0),
     'd': (623, 0),
@@ -157,14 +159,19 @@ FITTED = {
 
 # The dot and the ring follow different pieces, and where they belong depends on the
 # piece: the dot of gi sits on the bow (`q1i`), the dot of gu and the ring of hu beside
-# the u loop (`Q1`, `Q0`), while the default glyphs serve the rest (bu `B1`, ge and be
+# the u loop (`Q1`, `Q0`), the dot of g'a beside the bow (`(1`, where Noto's g'a
+# ligature has it: the default dot would stand before the start of the word, above the
+# glyph pane's top edge), while the default glyphs serve the rest (bu `B1`, ge and be
 # `a1`, he and hi `q0`). For each (mark, code before it) listed here the font has a
 # variant of the mark, moved by (dx, dy) Noto units from the default mark (after its
 # fitted offset) and still zero-width; its 'calt' feature puts the variant after that
-# code. Fitted on the fitting words that hold the pair (sorvane_measure --code q1).
+# code. Fitted on the fitting words that hold the pair (sorvane_measure --code q1); the
+# dot of g'a, in one fitting word only, is where Noto's g'a ligature (u186C_1820.ini)
+# draws it, 338 units after the default dot.
 MARK_CONTEXTS = {
     ('1', 'q'): (270, 0),
     ('1', 'Q'): (40, 0),
+    ('1', '('): (338, 0),
     ('0', 'Q'): (-200, 20),
 }
 

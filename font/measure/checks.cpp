@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QTextLayout>
 #include <cmath>
+#include <limits>
 
 #include "ink.h"
 
@@ -194,28 +195,35 @@ CheckResult checkQtLayout(const WordRenderer &r, const QString &sorvanePath,
 CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeStrings) {
     constexpr int kMargin = 24, kPane = 61;
     CheckResult res;
-    int low = kPane, high = 0;
+    int low = kPane, high = 0, highest = std::numeric_limits<int>::max();
     for (const QByteArray &codes : codeStrings) {
-        const QImage img = r.drawInPane(codes, kMargin).convertToFormat(QImage::Format_Grayscale8);
-        int first = img.width(), last = -1;
+        const QImage img = r.drawInPane(codes, kMargin, kMargin).convertToFormat(QImage::Format_Grayscale8);
+        int first = img.width(), last = -1, top = -1;
         for (int y = 0; y < img.height(); ++y) {
             const uchar *line = img.constScanLine(y);
             for (int x = 0; x < img.width(); ++x)
                 if (line[x] < 128) {
                     first = std::min(first, x);
                     last = std::max(last, x);
+                    if (top < 0)
+                        top = y;
                 }
         }
         if (last < 0)
             continue;
         low = std::min(low, first - kMargin);
         high = std::max(high, last - kMargin);
+        highest = std::min(highest, top);
         if (first < kMargin || last >= kMargin + kPane)
             res.failures << QStringLiteral("ink outside the pane: codes \"%1\" span x = %2..%3")
                                 .arg(QString::fromLatin1(codes)).arg(first - kMargin).arg(last - kMargin);
+        if (top < kMargin)
+            res.failures << QStringLiteral("ink above the pane's top, cut off there: codes \"%1\" start at y = %2")
+                                .arg(QString::fromLatin1(codes)).arg(top - kMargin);
     }
-    res.notes << QStringLiteral("ink of all %1 words drawn as in the pane between x = %2 and %3 (pane 0..60)")
-                     .arg(codeStrings.size()).arg(low).arg(high);
+    res.notes << QStringLiteral("ink of all %1 words drawn as in the pane between x = %2 and %3 (pane 0..60), "
+                                "from y = %4 down (pane top 0)")
+                     .arg(codeStrings.size()).arg(low).arg(high).arg(highest - kMargin);
     return res;
 }
 

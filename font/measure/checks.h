@@ -34,7 +34,9 @@ CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStri
 // must see Qt use it somewhere in the words.
 CheckResult checkQtLayout(const WordRenderer &r, const QString &sorvanePath,
                           const QByteArrayList &codeStrings);
-// Drawn as the tutor draws it, every word's ink stays inside the 61-px pane.
+// Drawn as the tutor draws it, every word's ink stays inside the 61-px pane: across it
+// (x = 0..60) and below its top edge (y >= 0), where the tutor's pane would cut off ink
+// drawn before the start of the line.
 CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeStrings);
 
 }  // namespace sorvane

@@ -17,8 +17,14 @@ QImage upright(const QImage &lying) {
 QImage wordPicture(const WordRenderer &r, const QByteArray &word, const QByteArray &codes) {
     const QImage a = upright(r.drawCodes(codes));
     const QImage b = upright(r.drawUnicode(manchuUnicode(word)));
-    // The pane as the tutor draws it: 61 px wide, framed in grey.
-    const QImage pane = r.drawInPane(codes, 1).convertToFormat(QImage::Format_RGB32);
+    // The pane as the tutor draws it: 61 px wide, framed in grey; the rows above its top
+    // edge show in light grey what the pane would cut off there.
+    constexpr int kAbove = 8;
+    QImage pane = r.drawInPane(codes, 1, kAbove).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < kAbove; ++y)
+        for (int x = 0; x < pane.width(); ++x)
+            if (qGray(pane.pixel(x, y)) < 128)
+                pane.setPixel(x, y, qRgb(170, 170, 170));
     const int h = std::max({a.height(), b.height(), pane.height()}), w = a.width();
     QImage out(3 * w + 60 + pane.width(), h + 30, QImage::Format_RGB32);
     out.fill(Qt::white);
@@ -35,11 +41,11 @@ QImage wordPicture(const WordRenderer &r, const QByteArray &word, const QByteArr
     p.drawImage(0, 30, a);
     p.drawImage(w + 20, 30, b);
     p.drawImage(2 * w + 40, 30, overlay);
-    p.drawImage(3 * w + 60, 30, pane);
+    p.drawImage(3 * w + 60, 30 - kAbove, pane);
     p.drawText(2, 12, QString::fromLatin1(word));
     p.drawText(2, 26, QString::fromLatin1(codes));
     p.setPen(Qt::gray);
-    p.drawRect(3 * w + 60, 30, pane.width() - 1, pane.height() - 1);
+    p.drawRect(3 * w + 60, 30, pane.width() - 1, pane.height() - kAbove - 1);
     p.end();
     return out.scaled(out.size() * 2);
 }

@@ -121,12 +121,12 @@ QImage WordRenderer::drawNotoGlyph(quint32 glyph, double dxUnits) const {
     return img;
 }
 
-QImage WordRenderer::drawInPane(const QByteArray &codes, int margin) const {
+QImage WordRenderer::drawInPane(const QByteArray &codes, int margin, int top) const {
     constexpr int kPaneWidth = 61, kCellTopX = 50;
-    QImage img(kPaneWidth + 2 * margin, int(codesWidth(codes)) + 40, QImage::Format_RGB32);
+    QImage img(kPaneWidth + 2 * margin, top + int(codesWidth(codes)) + 40, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    drawAsTutor(p, sorvaneFont_, QPointF(margin + kCellTopX, 0), QString::fromLatin1(codes));
+    drawAsTutor(p, sorvaneFont_, QPointF(margin + kCellTopX, top), QString::fromLatin1(codes));
     return img;
 }
 

@@ -39,9 +39,11 @@ public:
     double codesWidth(const QByteArray &codes) const;
 
     // As the tutor draws into its 61-px glyph pane: Qt's drawText with the font "Sorvane"
-    // at 48 px, turned by 270 degrees, the top of the character cell at x = 50. The image is `margin` px wider on both sides, so ink that
-    // would fall outside the pane stays visible.
-    QImage drawInPane(const QByteArray &codes, int margin) const;
+    // at 48 px, turned by 270 degrees, the top of the character cell at x = 50 and the
+    // start of the line at y = 0. The image is `margin` px wider on both sides and has
+    // `top` rows above the pane's top edge, so ink that would fall outside the pane (and
+    // be cut off there) stays visible.
+    QImage drawInPane(const QByteArray &codes, int margin, int top = 0) const;
 
     static constexpr int kBaseline = 48;   // row of the baseline in drawCodes/drawUnicode
     static constexpr int kStartX = 8;      // pen start

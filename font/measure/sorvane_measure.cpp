@@ -61,7 +61,7 @@ int main(int argc, char **argv) {
         {"sheet", "Write a sheet of all glyphs.", "png"},
         {"pictures", "Write side-by-side pictures of the words given as arguments.", "dir"},
         {"score", "Only score the words given as arguments."},
-        {"lessons", "Folder of practice files (*.txt, a word a line) whose words must fit the pane too.", "dir",
+        {"lessons", "Folder of practice files (lesson-*.txt, a word a line) whose words must fit the pane too.", "dir",
          QStringLiteral(SORVANE_LESSONS_DIR)},
         {"code", "Measure only the words whose codes hold these codes in a row (e.g. 1, or q1).", "codes"},
         {"brief", "Print only the four word figures on one line."},
@@ -181,7 +181,7 @@ int main(int argc, char **argv) {
         codeStrings << s.codes;
     paneCodeStrings = codeStrings;
     const QDir lessons(cli.value("lessons"));
-    for (const QFileInfo &lesson : lessons.entryInfoList({QStringLiteral("*.txt")}, QDir::Files)) {
+    for (const QFileInfo &lesson : lessons.entryInfoList({QStringLiteral("lesson-*.txt")}, QDir::Files)) {
         QFile f(lesson.filePath());
         if (f.open(QIODevice::ReadOnly))
             while (!f.atEnd())
