@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "Form1_practicerun.h"
 
 #include "controls/ImageBox.h"
 #include "controls/Label.h"
@@ -23,7 +24,6 @@ namespace {
 const QString kSong = QStringLiteral("宋体");
 constexpr int16_t kGb2312 = 134;
 const QString kBlock = QStringLiteral("█");
-constexpr uint32_t kWhite = 0xFFFFFF;
 
 // The client area, 9210 x 5040 twips.
 const QSize kClientSize(controls::twips(9210), controls::twips(5040));
@@ -39,7 +39,7 @@ QPixmap art(const char *name) { return QPixmap(QStringLiteral(":/art/") + QLatin
 
 } // namespace
 
-Form1::Form1(QWidget *parent) : QWidget(parent)
+Form1::Form1(QWidget *parent) : QWidget(parent), m_run(std::make_unique<PracticeRun>(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velmora"));
@@ -103,7 +103,7 @@ void Form1::createControls()
         // shows one step of the column, with a pixel of the ground between neighbours.
         block->setMaximumHeight(twips(kBlockPitch) - 1);
         block->setStdFont(blockFont);
-        block->setForeColor(bgrColor(kWhite));
+        block->setForeColor(bgrColor(blockcolour::kNeutral));
         block->setCaption(kBlock);
         block->setAutoSize(true);
         m_blocks[size_t(p - 1)] = block;

@@ -78,11 +78,8 @@ public:
     int32_t WordCount = 0;     // receives the converter's word count; never read
 
     // ---- Practice operations and handlers ----
-    // Lianxi and the handlers of ImgStart, txtInput, lblianxi and Timer1 are declared
-    // here and defined in Form1_practice.cpp and its neighbours (every app/*.cpp is
-    // built into the window library).
-    // Glyph panes draw through Picture1->hDC() (selectFont returns the previous font),
-    // setCurrentX/Y and print(); platform/codepage.h converts to and from 8-bit text.
+    // Lianxi and the handlers of ImgStart, txtInput, lblianxi and Timer1 are defined in
+    // Form1_practice.cpp, Form1_typing.cpp and Form1_scoring.cpp.
 
     // Presents the next word of the practice file, or finishes the run at its end.
     void Lianxi();
@@ -99,9 +96,12 @@ public:
     bool isPracticeFileOpen() const;
 
     struct PracticeRun;  // practice file, converter binding and services
-    struct PracticeRunDeleter { void operator()(PracticeRun *run) const; };
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private slots:
+    void on_ImgAbout_click();
     void on_ImgStart_click();
     void on_txtInput_change();
     void on_txtInput_keyDown(int &keyCode, int shift);  // keyCode = 0 swallows
@@ -117,19 +117,10 @@ private:
     void setBlock(int p, uint32_t colour);
     void finishRun();
 
-    static PracticeRun *newPracticeRun(Form1 *form);
-    std::unique_ptr<PracticeRun, PracticeRunDeleter> m_run{newPracticeRun(this)};
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private slots:
-    void on_ImgAbout_click();
-
-private:
     void createControls();
     void Form_Load();
 
+    std::unique_ptr<PracticeRun> m_run;  // complete in Form1_practicerun.h
     std::array<controls::Label *, 12> m_blocks{};
     QPixmap m_background;
 };

@@ -25,10 +25,6 @@ constexpr int kScriptY = 0;
 
 } // namespace
 
-Form1::PracticeRun *Form1::newPracticeRun(Form1 *form) { return new PracticeRun(form); }
-
-void Form1::PracticeRunDeleter::operator()(PracticeRun *run) const { delete run; }
-
 void Form1::setServices(practice::FileChooser *chooser, practice::MessageBoxes *messages,
                         practice::DayClock *clock)
 {

@@ -54,6 +54,12 @@ void installFaceSubstitutions()
         QFont::insertSubstitutions(QString::fromUtf8(s.face), s.substitutes);
 }
 
+void installTutorFonts()
+{
+    installFaceSubstitutions();
+    registerDisplayFont();
+}
+
 bool registerDisplayFont()
 {
     const QString path = QStringLiteral(":/fonts/Sorvane.ttf");

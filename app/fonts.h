@@ -11,5 +11,8 @@ void installFaceSubstitutions();
 // Registers the embedded display font. Returns false when the program carries none.
 bool registerDisplayFont();
 
+// Both of the above: what the program does at start, before its first window.
+void installTutorFonts();
+
 // What a requested face resolves to, first choice first.
 QStringList substitutesFor(const QString &face);

@@ -8,8 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
-    installFaceSubstitutions();
-    registerDisplayFont();
+    installTutorFonts();
 
     Form1 form;
     form.show();

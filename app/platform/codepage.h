@@ -1,5 +1,5 @@
-// The system's 8-bit code page. The tutor runs under the Chinese one (GBK), so face
-// names, practice files and text for the converter travel as GBK bytes.
+// The system's 8-bit code page, the Chinese one (GBK): font face names are handed to the
+// font table as GBK bytes, as the record of a font holds them.
 #pragma once
 
 #include <QByteArray>

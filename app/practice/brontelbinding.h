@@ -29,8 +29,6 @@ public:
     BrontelBinding(const BrontelBinding &) = delete;
     BrontelBinding &operator=(const BrontelBinding &) = delete;
 
-    void setFailureReport(FailureReport report) { m_report = std::move(report); }
-
     // Converts romanized text into the glyph code string. The text crosses as an 8-bit
     // copy in the locale's encoding; the result comes back the same way. `wordCount`
     // receives the library's word count and is left alone when the library is missing.

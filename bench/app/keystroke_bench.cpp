@@ -87,8 +87,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    installFaceSubstitutions();
-    registerDisplayFont();
+    installTutorFonts();
 
     const QStringList args = app.arguments();
     QStringList sources;

@@ -54,8 +54,7 @@ int child(int argc, char *argv[], Clock::time_point start)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
-    installFaceSubstitutions();
-    registerDisplayFont();
+    installTutorFonts();
     Form1 form;
     FirstPaint watcher(start);
     form.installEventFilter(&watcher);
