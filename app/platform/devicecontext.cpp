@@ -1,4 +1,5 @@
 #include "platform/devicecontext.h"
+#include "platform/textdraw.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -8,12 +9,8 @@ namespace platform {
 void paintTextRun(QPainter &painter, const TextRun &run)
 {
     painter.save();
-    painter.translate(run.origin);
-    painter.rotate(run.rotation);
-    painter.setFont(run.font);
     painter.setPen(run.colour);
-    const QFontMetricsF fm(run.font, painter.device());
-    painter.drawText(QPointF(0, fm.ascent()), run.text);
+    drawTopAlignedText(painter, run.font, run.origin, run.rotation, run.text);
     painter.restore();
 }
 

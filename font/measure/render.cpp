@@ -1,5 +1,7 @@
 #include "render.h"
 
+#include "platform/textdraw.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -16,17 +18,12 @@ QImage blank(int width, int height) {
     return img;
 }
 
-// The tutor's own drawing of a glyph code string: Qt's drawText (HarfBuzz shapes the
-// codes, so the font's contextual marks take effect) on a painter turned as the
-// tutor turns it (escapement 270 degrees), with text antialiasing only.
+// The tutor's own drawing of a glyph code string, with the tutor's own code: Qt's
+// drawText (HarfBuzz shapes the codes, so the font's contextual marks take effect) on a
+// painter turned as the tutor turns it (escapement 2700), with text antialiasing only.
 void drawAsTutor(QPainter &p, const QFont &font, QPointF origin, const QString &text) {
-    p.save();
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.translate(origin);
-    p.rotate(-270.0);
-    p.setFont(font);
-    p.drawText(QPointF(0, QFontMetricsF(font, p.device()).ascent()), text);
-    p.restore();
+    platform::drawTopAlignedText(p, font, origin, -270.0, text);
 }
 
 }  // namespace
