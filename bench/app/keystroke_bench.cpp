@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
         sources << args[1];
     } else {
         const QDir bin(QCoreApplication::applicationDirPath());
-        for (const QString &name : bin.entryList({QStringLiteral("lesson-*.txt")}, QDir::Files, QDir::Name))
+        for (const QString &name : bin.entryList({QStringLiteral("[0-9][0-9] *.txt")}, QDir::Files, QDir::Name))
             sources << bin.filePath(name);
     }
     const int keystrokes = args.size() > 2 ? args[2].toInt() : 1000;
