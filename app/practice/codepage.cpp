@@ -1,28 +1,24 @@
-#include "platform/codepage.h"
+#include "codepage.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace platform {
-
-// GB18030 is a superset of GBK and reads every GBK byte sequence the same way; it is
-// also the name Qt's ICU backend knows under every build.
-static const char *const kCodePage = "GB18030";
+namespace practice {
 
 QByteArray toAnsi(const QString &text)
 {
-    QStringEncoder enc(kCodePage);
+    QStringEncoder enc(kCodePageName);
     if (!enc.isValid())
-        return text.toLocal8Bit();
+        return text.toUtf8();
     return enc.encode(text);
 }
 
 QString fromAnsi(const QByteArray &bytes)
 {
-    QStringDecoder dec(kCodePage);
+    QStringDecoder dec(kCodePageName);
     if (!dec.isValid())
-        return QString::fromLocal8Bit(bytes);
+        return QString::fromUtf8(bytes);
     return dec.decode(bytes);
 }
 
-} // namespace platform
+} // namespace practice
