@@ -1,8 +1,9 @@
-// The binding to the conversion library: the real library beside the tests, and a
-// folder without it.
+// The binding to the conversion library: the real library beside the tests, a folder
+// without it, a file that does not load and a library without the export.
 #include "brontelbinding.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,7 @@ class TestBrontelBinding : public QObject
 
 private slots:
     void missingLibraryReportsOnce();
+    void unloadableLibraryReportsOnce();
     void libraryWithoutExportReportsOnce();
     void realLibraryConverts_data();
     void realLibraryConverts();
@@ -35,7 +37,7 @@ void TestBrontelBinding::missingLibraryReportsOnce()
     QVERIFY(binding.hasFailed());
 }
 
-void TestBrontelBinding::libraryWithoutExportReportsOnce()
+void TestBrontelBinding::unloadableLibraryReportsOnce()
 {
     // A file of the right name that is no loadable library.
     QTemporaryDir dir;
@@ -49,7 +51,26 @@ void TestBrontelBinding::libraryWithoutExportReportsOnce()
     QCOMPARE(binding.convert("manju", count), QString());
     QCOMPARE(binding.convert("manju", count), QString());
     QCOMPARE(reports.size(), 1);
+    QVERIFY(reports[0].startsWith(QStringLiteral("无法加载满文转换库文件")));
     QVERIFY(reports[0].contains(binding.libraryPath()));
+    QVERIFY(binding.hasFailed());
+}
+
+void TestBrontelBinding::libraryWithoutExportReportsOnce()
+{
+    // A real shared library of the converter's name that loads but has no fQuorrin.
+    QStringList reports;
+    BrontelBinding binding(QStringLiteral(WITHOUT_EXPORT_DIR), [&](const QString &m) { reports << m; });
+    QVERIFY(QLibrary(binding.libraryPath()).load());
+    qint32 count = -7;
+    QCOMPARE(binding.convert("manju", count), QString());
+    QCOMPARE(binding.convert("gisun", count), QString());
+    QCOMPARE(count, -7);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].startsWith(QStringLiteral("满文转换库文件中没有函数 fQuorrin")), qPrintable(reports[0]));
+    QVERIFY(reports[0].contains(binding.libraryPath()));
+    QVERIFY(!binding.isBound());
+    QVERIFY(binding.hasFailed());
 }
 
 void TestBrontelBinding::realLibraryConverts_data()
