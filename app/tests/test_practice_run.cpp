@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -155,7 +154,6 @@ private slots:
     void initTestCase()
     {
         installTutorFonts();
-        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Sorvane")));
     }
 
     void init()

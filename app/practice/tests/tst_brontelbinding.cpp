@@ -1,5 +1,6 @@
 // The binding to the conversion library: the real library beside the tests, a folder
-// without it, a file that does not load and a library without the export.
+// without it, a file that does not load, a library without the export, and one that
+// echoes the bytes it is given.
 #include "brontelbinding.h"
 
 #include <QFile>
@@ -17,6 +18,7 @@ private slots:
     void missingLibraryReportsOnce();
     void unloadableLibraryReportsOnce();
     void libraryWithoutExportReportsOnce();
+    void textCrossesInTheCodePage();
     void realLibraryConverts_data();
     void realLibraryConverts();
     void defaultFolderIsTheExecutables();
@@ -71,6 +73,16 @@ void TestBrontelBinding::libraryWithoutExportReportsOnce()
     QVERIFY(reports[0].contains(binding.libraryPath()));
     QVERIFY(!binding.isBound());
     QVERIFY(binding.hasFailed());
+}
+
+// The text reaches the library in the system's code page (GBK/GB18030), whatever the
+// locale, and the answer is read back in it.
+void TestBrontelBinding::textCrossesInTheCodePage()
+{
+    BrontelBinding binding(QStringLiteral(HEX_ECHO_DIR));
+    qint32 count = 0;
+    QCOMPARE(binding.convert(QStringLiteral("满文 ū"), count), QStringLiteral("C2FACEC420A8B1"));
+    QCOMPARE(binding.convert(QStringLiteral("manju"), count), QStringLiteral("6D616E6A75"));
 }
 
 void TestBrontelBinding::realLibraryConverts_data()
