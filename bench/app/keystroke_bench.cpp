@@ -9,6 +9,7 @@
 // synchronous repaint of Picture1 and Picture2. Every seventh word gets one wrong letter
 // and a Backspace first, as a learner's would.
 #include "Form1.h"
+#include "controls/ImageBox.h"
 #include "controls/PictureBox.h"
 #include "controls/TextBox.h"
 #include "figures.h"
@@ -120,7 +121,7 @@ int main(int argc, char *argv[])
     form.show();
     while (!form.windowHandle() || !form.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QMetaObject::invokeMethod(&form, "on_ImgStart_click");
+    emit form.ImgStart->click();
     QCoreApplication::processEvents();
 
     PaintCounter counter;
@@ -146,7 +147,7 @@ int main(int argc, char *argv[])
     int16_t lastTypes = -1;
     while (int(ms.size()) < keystrokes) {
         if (form.bOver2) {
-            QMetaObject::invokeMethod(&form, "on_ImgStart_click");
+            emit form.ImgStart->click();
             continue;
         }
         if (form.Types != lastTypes) {
