@@ -1,6 +1,6 @@
 #include "CLogFont.h"
 
-#include "platform/codepage.h"
+#include "practice/codepage.h"
 #include "platform/fonttable.h"
 #include "platform/screen.h"
 
@@ -26,10 +26,10 @@ uint8_t flag(bool on) { return on ? 255 : 0; }
 void copyFaceName(char (&field)[platform::kFaceNameSize], const QString &name)
 {
     QString cut = name;
-    QByteArray bytes = platform::toAnsi(cut);
+    QByteArray bytes = practice::toAnsi(cut);
     while (bytes.size() > platform::kFaceNameSize - 1) {
         cut.chop(1);
-        bytes = platform::toAnsi(cut);
+        bytes = practice::toAnsi(cut);
     }
     std::memset(field, 0, sizeof field);
     std::memcpy(field, bytes.constData(), size_t(bytes.size()));

@@ -68,7 +68,18 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_run(std::make_unique<Practice
     }
 
     Form_Load();
-    QMetaObject::connectSlotsByName(this);
+    connectHandlers();
+}
+
+void Form1::connectHandlers()
+{
+    connect(ImgAbout, &controls::ImageBox::click, this, &Form1::ImgAbout_Click);
+    connect(ImgStart, &controls::ImageBox::click, this, &Form1::ImgStart_Click);
+    connect(txtInput, &controls::TextBox::change, this, &Form1::txtInput_Change);
+    connect(txtInput, &controls::TextBox::keyDown, this, &Form1::txtInput_KeyDown);
+    connect(lblianxi, &controls::Label::change, this, &Form1::lblianxi_Change);
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(m_clockCatchUp, &QTimer::timeout, this, &Form1::clockCatchUp);
 }
 
 Form1::~Form1() = default;
@@ -85,6 +96,11 @@ void Form1::createControls()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
+    // A precise timer does not fire early; an early tick is still caught (Timer1_Timer).
+    Timer1->setTimerType(Qt::PreciseTimer);
+    m_clockCatchUp = new QTimer(this);
+    m_clockCatchUp->setSingleShot(true);
+    m_clockCatchUp->setTimerType(Qt::PreciseTimer);
 
     txtInput = placed(new TextBox(this), "txtInput", twipsRect(4920, 3660, 3975, 495));
     txtInput->setStdFont(song18);
@@ -201,7 +217,7 @@ void Form1::paintEvent(QPaintEvent *)
     p.fillRect(rect(), g);
 }
 
-void Form1::on_ImgAbout_click()
+void Form1::ImgAbout_Click()
 {
     frmAbout about(this);
     about.exec();

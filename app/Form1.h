@@ -1,10 +1,11 @@
 // The tutor's main window: a fixed layout of controls over a background picture, the
 // rotated display font RotFont and the variables of a practice run.
 //
-// Event handlers are private slots named on_<control>_<event>; the constructor connects
-// every such slot to its control by name (Label::change, TextBox::change and keyDown,
-// ImageBox::click, QTimer::timeout), and all connections are direct, so a handler runs
-// inside the call that caused the event.
+// Event handlers are private members named <control>_<event>. connectHandlers() connects
+// each to its control's signal by pointer to member (Label::change, TextBox::change and
+// keyDown, ImageBox::click, QTimer::timeout), so a handler or signal that is renamed or
+// gone fails the build rather than a lookup by name at run time. All connections are
+// direct: a handler runs inside the call that caused the event.
 #pragma once
 
 #include "CLogFont.h"
@@ -100,15 +101,17 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 
-private slots:
-    void on_ImgAbout_click();
-    void on_ImgStart_click();
-    void on_txtInput_change();
-    void on_txtInput_keyDown(int &keyCode, int shift);  // keyCode = 0 swallows
-    void on_lblianxi_change();
-    void on_Timer1_timeout();
-
 private:
+    void ImgAbout_Click();
+    void ImgStart_Click();
+    void txtInput_Change();
+    void txtInput_KeyDown(int &keyCode, int shift);  // keyCode = 0 swallows
+    void lblianxi_Change();
+    void Timer1_Timer();
+    // The end of an early tick's wait for its second (Timer1_Timer).
+    void clockCatchUp();
+    void connectHandlers();
+
     int16_t CountSpaces(const QString &text) const;
     // The script display steps: convert `text`, hold the glyph codes in Label2 and
     // GlyphStr, and draw them with RotFont into `pane`.
@@ -116,11 +119,18 @@ private:
     void setAllBlocks(uint32_t colour);
     void setBlock(int p, uint32_t colour);
     void finishRun();
+    // Finishing's first steps: the word holder and hint emptied, the input box disabled,
+    // the clock stopped, the marks hidden.
+    void closeRunControls();
+    // Ends a run whose file turned out to be no practice file: as finishing, but
+    // without a score.
+    void stopRun();
 
     void createControls();
     void Form_Load();
 
     std::unique_ptr<PracticeRun> m_run;  // complete in Form1_practicerun.h
     std::array<controls::Label *, 12> m_blocks{};
+    QTimer *m_clockCatchUp = nullptr;  // single shot: an early tick waiting for its second
     QPixmap m_background;
 };

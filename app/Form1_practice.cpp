@@ -66,7 +66,7 @@ void Form1::showScript(const QString &text, controls::PictureBox *pane)
     dc.selectFont(kept);
 }
 
-void Form1::on_ImgStart_click()
+void Form1::ImgStart_Click()
 {
     bOver2 = false;
     Timer1->stop();
@@ -140,6 +140,12 @@ void Form1::Lianxi()
     // without being read, drawn or counted anew.
     if (!(nowLianXiCiShu != 0 && nowLianXiCiShu < Lianxicishu)) {
         Temp = m_run->file->readField();
+        if (m_run->file->hasOverlongField()) {
+            m_run->messages->showMessage(practice::overlongFieldMessage(Fname),
+                                         practice::MessageIcon::Exclamation);
+            stopRun();
+            return;
+        }
         if (CountSpaces(Temp) > 0) {
             m_run->messages->showMessage(practice::badFormatMessage(), practice::MessageIcon::None);
             nowLianXiCiShu = 0;

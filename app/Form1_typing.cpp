@@ -31,7 +31,7 @@ int16_t length16(const QString &text)
 
 } // namespace
 
-void Form1::on_txtInput_change()
+void Form1::txtInput_Change()
 {
     const QString text = txtInput->Text();
     // Shrinking, and the emptying of the box between words, is no typing.
@@ -69,7 +69,7 @@ void Form1::on_txtInput_change()
     }
 }
 
-void Form1::on_txtInput_keyDown(int &keyCode, int /*shift*/)
+void Form1::txtInput_KeyDown(int &keyCode, int /*shift*/)
 {
     using namespace controls;
     if (keyCode == VK_ESCAPE) {
@@ -121,7 +121,7 @@ void Form1::on_txtInput_keyDown(int &keyCode, int /*shift*/)
     }
 }
 
-void Form1::on_lblianxi_change()
+void Form1::lblianxi_Change()
 {
     // The hint always holds the word presented last.
     Label1->setCaption(Temp);

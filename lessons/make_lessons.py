@@ -1,46 +1,40 @@
 #!/usr/bin/python3
-"""Writes the frequency lessons: the most frequent Manchu words first, a few dozen per
-lesson, one word per line with CRLF line ends (the files are also opened on Windows).
+"""Writes the course: every lesson file from the course plan (course.py) and the
+Wiktionary words of the source table, one word per line, ASCII, CRLF line ends.
 
-    lessons/make_lessons.py [--source ../shared/data/manchu-basic.txt]
+    lessons/make_lessons.py [--source ../shared/data/manchu-words-sources.tsv]
+                            [--measure build/bin/sorvane_measure]
 
-The source lists Wiktionary's Manchu words in order of frequency in the Manchu
-Wikipedia text (CC BY-SA, see README.md). The special-letter lesson is written by hand
-and not touched here.
+Only words tagged wiktionary:* (CC BY-SA, see README.md) are used, most frequent first.
+The font's measuring tool (build it first: cmake --build build --target sorvane_measure)
+leaves out words whose drawing would not fit the glyph pane. Running it again writes the
+same files; lesson files that the plan no longer names are removed.
 """
 import argparse
 import pathlib
-import re
+import sys
 
-HERE = pathlib.Path(__file__).resolve().parent
-DEFAULT_SOURCE = HERE.parent.parent / "shared" / "data" / "manchu-basic.txt"
-WORDS_PER_LESSON = 40
-LESSONS = 5
-WORD = re.compile(r"^[a-z']+$")
+sys.dont_write_bytecode = True  # nothing written into the source tree
+import course  # noqa: E402
 
 
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--source", type=pathlib.Path, default=DEFAULT_SOURCE)
+    parser.add_argument("--source", type=pathlib.Path, default=course.DEFAULT_SOURCE)
+    parser.add_argument("--measure", type=pathlib.Path, default=course.DEFAULT_MEASURE)
     args = parser.parse_args()
+    for needed in (args.source, args.measure):
+        if not needed.exists():
+            sys.exit(f"make_lessons.py: {needed} is missing")
 
-    words, seen = [], set()
-    for line in args.source.read_text(encoding="ascii").splitlines():
-        word = line.strip()
-        if WORD.match(word) and word not in seen:
-            seen.add(word)
-            words.append(word)
-
-    for old in HERE.glob("lesson-0*-common-words-*.txt"):
-        old.unlink()
-    for n in range(LESSONS):
-        chunk = words[n * WORDS_PER_LESSON:(n + 1) * WORDS_PER_LESSON]
-        if not chunk:
-            break
-        first = n * WORDS_PER_LESSON + 1
-        name = f"lesson-{n + 1:02d}-common-words-{first:03d}-{first + len(chunk) - 1:03d}.txt"
-        (HERE / name).write_bytes("".join(w + "\r\n" for w in chunk).encode("ascii"))
-        print(name, len(chunk))
+    built = course.build_course(course.read_source(args.source), args.measure)
+    names = {lesson.file_name for lesson in built}
+    for old in course.HERE.glob(course.LESSON_FILES):
+        if old.name not in names:
+            old.unlink()
+    for lesson, words in built.items():
+        (course.HERE / lesson.file_name).write_bytes(course.lesson_bytes(words))
+        print(f"{lesson.file_name}: {len(words)} words")
 
 
 if __name__ == "__main__":

@@ -13,8 +13,8 @@ Label::Label(QWidget *parent) : QLabel(parent)
 
 void Label::setCaption(const QString &caption)
 {
-    if (caption == text())
-        return;
+    // Also a caption equal to the one held notifies: handlers rely on running at every
+    // setting (the hint follows the word holder even when the same word comes again).
     QLabel::setText(caption);
     if (m_autoSize)
         fitToCaption();

@@ -1,6 +1,6 @@
 // A label: a caption on a transparent ground. Setting the caption emits change() at
-// once, inside the call that set it, so a handler sees the new caption before the
-// setter's caller goes on.
+// once, inside the call that set it, also when the caption is the one it already holds,
+// so a handler sees the new caption before the setter's caller goes on.
 #pragma once
 
 #include "StdFont.h"

@@ -1,6 +1,6 @@
 #include "platform/fonttable.h"
 
-#include "platform/codepage.h"
+#include "practice/codepage.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -30,7 +30,7 @@ constexpr int kDefaultPixelSize = 16;  // for lfHeight 0
 QString faceName(const LogFontA &lf)
 {
     const size_t len = strnlen(lf.lfFaceName, kFaceNameSize);
-    return fromAnsi(QByteArray(lf.lfFaceName, qsizetype(len)));
+    return practice::fromAnsi(QByteArray(lf.lfFaceName, qsizetype(len)));
 }
 
 } // namespace

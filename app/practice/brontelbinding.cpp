@@ -1,5 +1,7 @@
 #include "brontelbinding.h"
 
+#include "codepage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -64,11 +66,11 @@ QString BrontelBinding::convert(const QString &text, qint32 &wordCount)
         bind();
     if (!m_fQuorrin)
         return QString();
-    const QByteArray bytes = text.toLocal8Bit();
+    const QByteArray bytes = toAnsi(text);
     std::int32_t count = 0;
     const char *glyphs = m_fQuorrin(bytes.constData(), &count);
     wordCount = count;
-    return QString::fromLocal8Bit(glyphs);
+    return fromAnsi(QByteArray(glyphs));
 }
 
 } // namespace practice

@@ -30,7 +30,7 @@ public:
     BrontelBinding &operator=(const BrontelBinding &) = delete;
 
     // Converts romanized text into the glyph code string. The text crosses as an 8-bit
-    // copy in the locale's encoding; the result comes back the same way. `wordCount`
+    // copy in the system's code page (codepage.h); the result comes back the same way. `wordCount`
     // receives the library's word count and is left alone when the library is missing.
     QString convert(const QString &text, qint32 &wordCount);
 

@@ -2,30 +2,46 @@
 //
 // Field rules:
 //  - A field begins at the first character that is not a blank (space or tab).
-//  - A field that begins with a double quote ends at the next double quote (line ends
-//    included); the quotes are not part of the word. Whatever follows the closing quote
-//    up to the next comma or line end is passed over.
+//  - A field that begins with a double quote ends at the next double quote; the quotes
+//    are not part of the word. Whatever follows the closing quote up to the next comma
+//    or line end is passed over. A quote that is not closed on its line ends at the line
+//    end, so a word never holds a line end and a stray quote cannot swallow the lines
+//    after it.
 //  - Any other field ends before the next comma or at the end of the line; blanks and
 //    tabs at its end are dropped. "ab,cd" gives "ab" and "cd"; "ab,<line end>" gives
 //    "ab" and an empty word.
 //  - A blank line is one empty field.
 //  - After a field the reader moves past the comma or the line end that closed it.
 //  - Line ends: LF, CR+LF and a lone CR.
+//  - Inside a word, a tab is read as a space (so the caller refuses the word as it
+//    refuses one with a space), and the other control characters (codes 0-31 and 127:
+//    NUL, the DOS end-of-file mark 26, ...) are dropped. None of them can be typed, and
+//    the converter stops at a NUL.
 //  - The end of the file is reached when no byte is left; callers test atEnd() before
 //    every read. So "abc\r\ndef\r\n" holds exactly "abc" and "def", a file of one line
 //    end holds one empty word and an empty file holds none.
 //
-// Encoding: UTF-8 (a leading byte-order mark is skipped) or GB18030, the superset of the
-// GBK code page of practice files saved on Chinese Windows. The start of the file is
-// sniffed at open: bytes that are not valid UTF-8 there make the whole file GB18030.
-// Otherwise each word is decoded as UTF-8, and the first word that is not valid UTF-8
-// switches the rest of the file to GB18030. The delimiters (space, tab, quote, comma,
-// CR, LF) are all below 0x40, a range no byte of a multi-byte UTF-8 or GB18030 character
-// uses, so fields are cut on raw bytes before decoding.
+// Encoding, decided once when the file is opened:
+//  - a byte-order mark says it: EF BB BF UTF-8, FF FE UTF-16LE, FE FF UTF-16BE (the
+//    "Unicode" and "Unicode big endian" of Windows Notepad);
+//  - without one, the first 64 KiB decide: valid UTF-8 there (a character cut at the
+//    sample's end allowed) makes a UTF-8 file, anything else a GB18030 file, the
+//    superset of the GBK code page of practice files saved on Chinese Windows.
+// In a UTF-8 file a single field that is not valid UTF-8 (a GBK word pasted in later)
+// is decoded as GB18030 on its own; the fields after it are UTF-8 again, so one stray
+// byte cannot garble the rest of the file. A GB18030 file stays GB18030: its byte pairs
+// can happen to form valid UTF-8 ("涓枃"), and must not be read as such. The delimiters
+// (space, tab, quote, comma, CR, LF) and the control characters are all below 0x40, a
+// range no byte of a multi-byte UTF-8 or GB18030 character uses, so fields are cut on
+// raw bytes before decoding. UTF-16 is turned into UTF-8 as it is read.
 //
-// The file is read as a stream through a fixed buffer and opened read-only. A field
-// keeps at most kMaxFieldBytes bytes; the rest of a longer field is read and dropped,
-// so no file, however large or malformed, makes the reader hold more than that.
+// Bounds: the file is read as a stream through a fixed buffer and opened read-only. A
+// field keeps at most kMaxFieldBytes bytes; the rest of a longer field is read and
+// dropped. No field is scanned further than kMaxScanBytes (leading blanks and what a
+// quoted field passes over included): a field that has not ended by then means that
+// the file is no practice file, whatever its size. The reader then stops, reports
+// hasOverlongField() and is at its end. So reading one field never costs more than
+// scanning 64 KiB, and no file can make the window stop answering.
 #ifndef TARNWICK_PRACTICE_PRACTICEFILE_H
 #define TARNWICK_PRACTICE_PRACTICEFILE_H
 
@@ -34,12 +50,20 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include "codepage.h"
+
 namespace practice {
 
 class PracticeFile
 {
 public:
     static constexpr qsizetype kMaxFieldBytes = 4096;
+    // A word is a few dozen bytes; 64 KiB (16 times the kept field) leaves room for
+    // long lines of blanks or junk after a word and is scanned in well under a
+    // millisecond.
+    static constexpr qsizetype kMaxScanBytes = 64 * 1024;
+
+    enum class Encoding { Utf8, Gb18030, Utf16LE, Utf16BE };
 
     PracticeFile() = default;
     PracticeFile(const PracticeFile &) = delete;
@@ -57,27 +81,36 @@ public:
     bool atEnd();
 
     // Reads the next field and moves past the comma or line end that closed it.
-    // Returns an empty text at the end of the file.
+    // Returns an empty text at the end of the file and for an overlong field.
     QString readField();
 
-    // True once the file is decoded as GB18030 (for tests and diagnostics).
-    bool isGb18030() const { return m_gb18030; }
+    // True once a field ran past kMaxScanBytes: the file is no practice file. The
+    // reader is then at its end.
+    bool hasOverlongField() const { return m_overlong; }
+
+    Encoding encoding() const { return m_encoding; }
+    bool isGb18030() const { return m_encoding == Encoding::Gb18030; }
 
 private:
     int peekByte();   // next byte or -1 at the end of the file
     int takeByte();
     bool fill();
+    qint64 readChunk();   // the next chunk into m_buffer, as UTF-8 for a UTF-16 file
+    void chooseEncoding();
     void skipLineEnd(int first);   // first is CR or LF, already taken
-    void append(QByteArray &field, char c);
+    void append(QByteArray &field, int c);
     QString decode(const QByteArray &bytes);
 
     QFile m_file;
     QString m_error;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
-    bool m_gb18030 = false;
+    qsizetype m_scanned = 0;   // bytes taken for the field being read
+    bool m_overlong = false;
+    Encoding m_encoding = Encoding::Utf8;
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
-    QStringDecoder m_gb{"GB18030", QStringDecoder::Flag::Stateless};
+    QStringDecoder m_gb{kCodePageName, QStringDecoder::Flag::Stateless};
+    QStringDecoder m_utf16;   // stateful: a character may be cut at a chunk's end
 };
 
 } // namespace practice

@@ -1,5 +1,7 @@
 #include "practicetexts.h"
 
+#include "practicefile.h"
+
 #include "counters.h"
 
 #include <QStringList>
@@ -38,6 +40,13 @@ QString badFormatMessage()
 QString cannotOpenMessage(const QString &fileName, const QString &reason)
 {
     return QStringLiteral("无法打开练习文件：\n") + fileName + u'\n' + reason;
+}
+
+QString overlongFieldMessage(const QString &fileName)
+{
+    return fileName + QStringLiteral("\n不是练习文件：其中有一行超过 %1 KB。\n"
+                                     "练习文件是文本文件，每行一个单词。")
+                          .arg(PracticeFile::kMaxScanBytes / 1024);
 }
 
 qint16 CountSpaces(const QString &text)

@@ -33,6 +33,10 @@ QString badFormatMessage();
 // The chosen practice file cannot be opened; `reason` is PracticeFile::errorString().
 QString cannotOpenMessage(const QString &fileName, const QString &reason);
 
+// A field that runs on past PracticeFile::kMaxScanBytes: the file is no practice file
+// (shown with the exclamation icon).
+QString overlongFieldMessage(const QString &fileName);
+
 // Number of plain spaces (code 32) in the text; other blanks (tab, full-width space)
 // do not count. Stops at 32767 like the program's other 16-bit counters.
 qint16 CountSpaces(const QString &text);

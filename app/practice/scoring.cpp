@@ -18,6 +18,15 @@ double elapsedSeconds(float now, float start)
     return elapsed;
 }
 
+int msUntilDueSecond(double elapsedSeconds)
+{
+    const double toNext = std::ceil(elapsedSeconds) - elapsedSeconds;
+    if (!(toNext > 0 && toNext < kEarlyTickSeconds))
+        return 0;
+    // The micro-second slack keeps 1 - 0.96 = 0.04000000000000004 at 40 ms.
+    return int(std::ceil(toNext * 1000.0 - 1e-6)) + kTickMarginMs;
+}
+
 QString clockText(double elapsedSeconds)
 {
     const qint64 total = elapsedSeconds > 0 ? qint64(std::floor(elapsedSeconds)) : 0;

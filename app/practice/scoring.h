@@ -23,6 +23,18 @@ QString blankSigned(qint64 number);
 // added, so the result is never negative for runs shorter than a day.
 double elapsedSeconds(float now, float start);
 
+// A tick of the one-second timer shows the whole seconds since the first letter. A
+// timer may fire a little early (a coarse one by up to 5 % of its interval), and a
+// tick at 0.96 s would show the second before. A tick that comes less than
+// kEarlyTickSeconds before a whole second is early: it waits for that second instead
+// (plus kTickMarginMs, so that the wait does not end early in its turn).
+inline constexpr double kEarlyTickSeconds = 0.1;
+inline constexpr int kTickMarginMs = 5;
+
+// Milliseconds an early tick at `elapsedSeconds` has to wait for its second; 0 when the
+// tick is not early and shows the clock at once (0.96 -> 45, 1.0 -> 0, 59.6 -> 0).
+int msUntilDueSecond(double elapsedSeconds);
+
 // Caption of lbtime: blank-signed whole hours, ":", minutes and seconds as two digits,
 // each rounded down: 65 -> " 0:01:05", 3725 -> " 1:02:05", 59.6 -> " 0:00:59".
 // Negative times show as " 0:00:00".

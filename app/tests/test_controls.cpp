@@ -12,35 +12,35 @@
 
 using namespace controls;
 
-// A window in miniature whose handlers are connected by name, as Form1's are.
-class NamedHandlers : public QWidget {
-    Q_OBJECT
+// A window in miniature whose handlers are connected to the controls' signals by pointer
+// to member, as Form1's are.
+class HandlerWindow : public QWidget {
 public:
-    NamedHandlers()
+    HandlerWindow()
     {
         box = new TextBox(this);
-        box->setObjectName(QStringLiteral("box"));
         holder = new Label(this);
-        holder->setObjectName(QStringLiteral("holder"));
         button = new ImageBox(this);
-        button->setObjectName(QStringLiteral("button"));
-        QMetaObject::connectSlotsByName(this);
+        connect(box, &TextBox::change, this, &HandlerWindow::box_Change);
+        connect(box, &TextBox::keyDown, this, &HandlerWindow::box_KeyDown);
+        connect(holder, &Label::change, this, &HandlerWindow::holder_Change);
+        connect(button, &ImageBox::click, this, &HandlerWindow::button_Click);
     }
     TextBox *box;
     Label *holder;
     ImageBox *button;
     QStringList log;
 
-private slots:
-    void on_box_change() { log << QStringLiteral("change ") + box->Text(); }
-    void on_box_keyDown(int &keyCode, int shift)
+private:
+    void box_Change() { log << QStringLiteral("change ") + box->Text(); }
+    void box_KeyDown(int &keyCode, int shift)
     {
         log << QStringLiteral("key %1 %2").arg(keyCode).arg(shift);
         if (keyCode == VK_ESCAPE || keyCode == VK_LEFT)
             keyCode = 0;
     }
-    void on_holder_change() { log << QStringLiteral("caption ") + holder->Caption(); }
-    void on_button_click() { log << QStringLiteral("click"); }
+    void holder_Change() { log << QStringLiteral("caption ") + holder->Caption(); }
+    void button_Click() { log << QStringLiteral("click"); }
 };
 
 class TestControls : public QObject {
@@ -60,11 +60,15 @@ private slots:
         QCOMPARE(seen, QStringLiteral("abka"));
         QCOMPARE(hint.Caption(), QStringLiteral("abka"));
 
+        // Setting the caption it already holds notifies as well: a handler that copies
+        // the caption elsewhere must run, since the copy may have been changed since.
         QSignalSpy spy(&source, &Label::change);
-        source.setCaption(QStringLiteral("abka"));  // no change, no notification
-        QCOMPARE(spy.count(), 0);
-        source.setText(QString());  // the QLabel name notifies too
+        hint.setCaption(QStringLiteral("other"));
+        source.setCaption(QStringLiteral("abka"));
         QCOMPARE(spy.count(), 1);
+        QCOMPARE(hint.Caption(), QStringLiteral("abka"));
+        source.setText(QString());  // the QLabel name notifies too
+        QCOMPARE(spy.count(), 2);
         QCOMPARE(hint.Caption(), QString());
     }
 
@@ -174,9 +178,9 @@ private slots:
         platform::overrideScreenDpiY(0);
     }
 
-    void handlersConnectByName()
+    void handlersRunInsideTheEvent()
     {
-        NamedHandlers w;
+        HandlerWindow w;
         w.holder->setCaption(QStringLiteral("abka"));
         QCOMPARE(w.log.takeFirst(), QStringLiteral("caption abka"));  // already ran
         QTest::mouseClick(w.button, Qt::LeftButton);

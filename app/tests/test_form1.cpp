@@ -4,11 +4,13 @@
 #include "controls/Label.h"
 #include "controls/PictureBox.h"
 #include "controls/TextBox.h"
+#include "fonts.h"
 #include "frmAbout.h"
 #include "platform/fonttable.h"
 #include "platform/screen.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -60,26 +62,38 @@ class TestForm1 : public QObject {
     std::unique_ptr<Form1> form;
 
     // Clicks ImgAbout; while the modal window runs, records it and closes it with `close`.
+    // A window that `close` left open is closed after 500 ms so that the test does not
+    // hang, and the test fails for it.
     AboutSnapshot openAbout(const std::function<void(frmAbout *)> &close)
     {
         AboutSnapshot seen;
         bool ran = false;
+        bool leftOpen = false;
         QTimer::singleShot(0, this, [&] {
             auto *dlg = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             ran = true;
             seen = snapshot(dlg);
             close(dlg);
-            // Anything still open after closing fails the test instead of hanging it.
-            QTimer::singleShot(500, dlg, [dlg] { dlg->reject(); });
+            QTimer::singleShot(500, dlg, [dlg, &leftOpen] {
+                leftOpen = true;
+                dlg->reject();
+            });
         });
         QTest::mouseClick(form->ImgAbout, Qt::LeftButton);
         [&] { QVERIFY(ran); }();
+        [&] { QVERIFY2(!leftOpen, "the About window stayed open"); }();
         [&] { QVERIFY(QApplication::activeModalWidget() == nullptr); }();
         return seen;
     }
 
 private slots:
+    // The program's own font set-up, so that the panes' font is the embedded Sorvane.
+    void initTestCase()
+    {
+        installTutorFonts();
+    }
+
     void init()
     {
         platform::overrideScreenDpiY(96);
@@ -194,6 +208,7 @@ private slots:
         QCOMPARE(form->RotFont->LogFont()->Size(), 36.0);
         QCOMPARE(platform::fontObject(h)->escapement, 2700);
         QCOMPARE(platform::fontObject(h)->font.pixelSize(), 48);
+        QCOMPARE(QFontInfo(platform::fontObject(h)->font).family(), QStringLiteral("Sorvane"));
 
         QCOMPARE(form->Lianxicishu, int16_t(1));
         QCOMPARE(form->nowLianXiCiShu, int16_t(0));

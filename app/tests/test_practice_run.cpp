@@ -7,10 +7,19 @@
 #include "controls/Label.h"
 #include "controls/PictureBox.h"
 #include "controls/TextBox.h"
+#include "fonts.h"
+#include "platform/devicecontext.h"
+#include "practice/codepage.h"
+#include "practice/practicefile.h"
+#include "practice/scoring.h"
 #include "practice/services.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontInfo>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -48,7 +57,18 @@ struct FakeClock : practice::DayClock {
 QString glyphsOf(const QString &word)
 {
     int32_t count = 0;
-    return QString::fromLocal8Bit(fQuorrin(word.toLocal8Bit().constData(), &count));
+    return practice::fromAnsi(fQuorrin(practice::toAnsi(word).constData(), &count));
+}
+
+// A run painted as a glyph pane paints it, on the pane's ground.
+QImage paneImage(const controls::PictureBox *pane, const platform::TextRun &run)
+{
+    QImage image(pane->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(pane->BackColor());
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    platform::paintTextRun(p, run);
+    return image;
 }
 
 } // namespace
@@ -126,7 +146,16 @@ class TestPracticeRun : public QObject {
         return pane->runs().empty() ? QStringLiteral("<clear>") : pane->runs().back().text;
     }
 
+    // One tick of the real Timer1: its timeout signal, with whatever it is connected to.
+    void tick() { QVERIFY(QMetaObject::invokeMethod(form->Timer1, "timeout")); }
+
 private slots:
+    // The program's own font set-up: the face substitutions and the embedded Sorvane.
+    void initTestCase()
+    {
+        installTutorFonts();
+    }
+
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
@@ -179,6 +208,7 @@ private slots:
         QTest::newRow("letters past 12 colour nothing") << QByteArray("abcdefghijklmn\n") << "abcdefghijklmX" << "abcdefghijklmn" << 1 << 0 << 14 << 14 << "abcdefghijklmX" << "GGGGGGGGGGGG" << "cross";
         QTest::newRow("two equal words") << QByteArray("ab\nab\n") << "ab" << "ab" << 2 << 1 << 2 << 0 << "" << white << "check";
         QTest::newRow("apostrophe") << QByteArray("k'o\nx\n") << "k'o" << "x" << 2 << 1 << 3 << 0 << "" << white << "check";
+        QTest::newRow("word with a NUL typed as shown") << QByteArray("ab\0cd\nxy\n", 9) << "abcd" << "xy" << 2 << 1 << 4 << 0 << "" << white << "check";
     }
 
     void typing()
@@ -215,7 +245,7 @@ private slots:
         QCOMPARE(form->Times, 40000.0f);
         type("xe");
         clock.now = 40012;
-        QMetaObject::invokeMethod(form.get(), "on_Timer1_timeout");
+        tick();
         QCOMPARE(form->lbtime->Caption(), " 0:00:12");
         QCOMPARE(form->lbshudu->Caption(), " 25 CPM");  // 5 characters in 12 s
         type("f");
@@ -239,9 +269,13 @@ private slots:
         QCOMPARE(paneText(form->Picture1), glyphsOf("def"));
         QCOMPARE(paneText(form->Picture2), glyphsOf("xef"));
 
-        // Finished: the clock stands still, and Lianxi only clears the word holder.
+        // Finished: the clock stands still, and Lianxi only clears the word holder. A
+        // timer still running would tick at its short interval during the wait.
         clock.now = 40100;
+        form->Timer1->setInterval(10);
+        QTest::qWait(100);
         QCOMPARE(form->lbtime->Caption(), " 0:00:12");
+        QCOMPARE(form->lbshudu->Caption(), " 25 CPM");
         form->Lianxi();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(form->Types, 2);
@@ -263,6 +297,11 @@ private slots:
         QTest::newRow("refused first field") << QByteArray("\"ab cd\"\nef\n") << QStringList{"!ab cd@", "ef"};
         QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF" "abc\n") << QStringList{"abc"};
         QTest::newRow("GBK file") << QByteArray("\xC2\xFA\xCE\xC4\r\nabc\r\n") << QStringList{"满文", "abc"};
+        QTest::newRow("Notepad's Unicode file")
+            << QByteArray("\xFF\xFE" "a\0b\0\r\0\n\0\x6B\x01s\0i\0n\0", 18) << QStringList{"ab", "ūsin"};
+        QTest::newRow("NUL inside a line") << QByteArray("ab\0cd\nef\n", 9) << QStringList{"abcd", "ef"};
+        QTest::newRow("unclosed quote") << QByteArray("\"ab\ncd\nef\n") << QStringList{"ab", "cd", "ef"};
+        QTest::newRow("tab inside a word") << QByteArray("xy\nab\tcd\nef\n") << QStringList{"xy", "!ab cd@xy", "ef"};
     }
 
     // Starts the file and presses PageDown until the run finishes, noting each word.
@@ -404,9 +443,45 @@ private slots:
         QCOMPARE(form->Times, startedAt);
         QCOMPARE(form->Timer1->interval(), 1000);
         clock.now = tickAt;
-        QMetaObject::invokeMethod(form.get(), "on_Timer1_timeout");
+        tick();
         QTEST(form->lbtime->Caption(), "time");
         QTEST(form->lbshudu->Caption(), "speed");
+    }
+
+    // A timer may fire a little early. An early tick waits for its whole second, so that
+    // the clock never shows the second before the one that has just passed.
+    void earlyTickWaitsForItsSecond()
+    {
+        startFile("abcdefghijklmnop\n");
+        clock.now = 36000;
+        type("ab");
+        const QString speeds[] = {" 120 CPM", " 60 CPM", " 40 CPM"};
+        for (int second = 1; second <= 3; ++second) {
+            clock.now = 36000 + float(second) - 0.04f;   // 40 ms early
+            const QString shown = form->lbtime->Caption();
+            tick();
+            QCOMPARE(form->lbtime->Caption(), shown);
+            clock.now = 36000 + float(second);
+            QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), practice::clockText(second), 2000);
+            QCOMPARE(form->lbshudu->Caption(), speeds[second - 1]);
+            QVERIFY(form->Timer1->isActive());
+        }
+    }
+
+    // The real Timer1, at a short interval, drives the clock: its timeout is connected
+    // to the clock's tick.
+    void realTimerMovesTheClock()
+    {
+        startFile("abcdefghijklmnop\n");
+        clock.now = 36000;
+        type("a");
+        QVERIFY(form->Timer1->isActive());
+        form->Timer1->setInterval(10);
+        clock.now = 36005;
+        QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), " 0:00:05", 2000);
+        clock.now = 36007;
+        QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), " 0:00:07", 2000);
+        QCOMPARE(form->lbshudu->Caption(), " 8 CPM");   // 1 character in 7 s
     }
 
     void finishing_data()
@@ -551,6 +626,88 @@ private slots:
         QVERIFY(!form->Label1->Visible());
         QCOMPARE(form->Label1->Caption(), "");
         QVERIFY(form->bHelp);
+    }
+
+    // The hint holds the word presented last, also when that word is the one the word
+    // holder already held (a refused field in between).
+    void hintHoldsTheLastPresentedWord()
+    {
+        startFile("abc\nab cd\nabc\n");
+        type("<PGDN>");
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(form->Temp, "ab cd");
+        type("<F1>");
+        QCOMPARE(form->Label1->Caption(), "ab cd");
+        type("<PGDN>");
+        QCOMPARE(form->Temp, "abc");
+        QCOMPARE(form->lblianxi->Caption(), "abc");
+        QCOMPARE(form->Label1->Caption(), "abc");
+        QVERIFY(form->Label1->Visible());
+    }
+
+    void overlongLine_data()
+    {
+        QTest::addColumn<QByteArray>("before");   // words before the huge line
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("types");
+        QTest::newRow("first line") << QByteArray() << "" << 0;
+        QTest::newRow("after a word") << QByteArray("abc\n") << "ab" << 1;
+    }
+
+    // A line far longer than a field may be is no practice file: one clear message, and
+    // the run ends at once (the reader stops at the bound instead of scanning on).
+    void overlongLine()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, keys);
+        const QByteArray huge(64 * practice::PracticeFile::kMaxScanBytes, 'a');   // 4 MiB
+        const QString path = startFile(before + huge + "\nxyz\n");
+        type(keys + "<PGDN>");
+        QCOMPARE(messages.shown.size(), 1);
+        const Shown &shown = messages.shown[0];
+        QVERIFY2(shown.text.startsWith(path + "\n不是练习文件"), qPrintable(shown.text));
+        QCOMPARE(shown.icon, MessageIcon::Exclamation);
+        QTEST(int(form->Types), "types");
+        QVERIFY(form->bOver2);
+        QVERIFY(!form->txtInput->isEnabled());
+        QVERIFY(!form->Timer1->isActive());
+        QVERIFY(!form->isPracticeFileOpen());
+        QCOMPARE(form->lblianxi->Caption(), "");
+        QCOMPARE(form->lbZql->Caption(), "");
+        // The program stays usable: the next file runs.
+        startFile("def\n", "next.txt");
+        QCOMPARE(form->Temp, "def");
+        QVERIFY(form->txtInput->isEnabled());
+    }
+
+    // The panes draw with the embedded Sorvane: the font resolves to it, each glyph code
+    // is Sorvane's own outline, and the pixels differ from the face a missing font would
+    // fall back to.
+    void panesDrawSorvane()
+    {
+        QFile file(QStringLiteral(":/fonts/Sorvane.ttf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray fontData = file.readAll();
+        startFile("manju\n");
+        type("ma");
+        for (controls::PictureBox *pane : {form->Picture1, form->Picture2}) {
+            QCOMPARE(pane->runs().size(), size_t(1));
+            const platform::TextRun &run = pane->runs().front();
+            QCOMPARE(QFontInfo(run.font).family(), "Sorvane");
+            const QRawFont drawn = QRawFont::fromFont(run.font);
+            const QRawFont embedded(fontData, drawn.pixelSize());
+            QVERIFY(drawn.isValid() && embedded.isValid());
+            const QList<quint32> glyphs = drawn.glyphIndexesForString(run.text);
+            QCOMPARE(glyphs, embedded.glyphIndexesForString(run.text));
+            for (quint32 g : glyphs)
+                QCOMPARE(drawn.pathForGlyph(g), embedded.pathForGlyph(g));
+
+            const QImage shown = pane->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(shown, paneImage(pane, run));
+            platform::TextRun fallback = run;
+            fallback.font.setFamily(QStringLiteral("No Such Face"));
+            QVERIFY(shown != paneImage(pane, fallback));
+        }
     }
 
     void countersStopAt32767()

@@ -9,6 +9,7 @@
 // synchronous repaint of Picture1 and Picture2. Every seventh word gets one wrong letter
 // and a Backspace first, as a learner's would.
 #include "Form1.h"
+#include "controls/ImageBox.h"
 #include "controls/PictureBox.h"
 #include "controls/TextBox.h"
 #include "figures.h"
@@ -95,7 +96,7 @@ int main(int argc, char *argv[])
         sources << args[1];
     } else {
         const QDir bin(QCoreApplication::applicationDirPath());
-        for (const QString &name : bin.entryList({QStringLiteral("lesson-*.txt")}, QDir::Files, QDir::Name))
+        for (const QString &name : bin.entryList({QStringLiteral("[0-9][0-9] *.txt")}, QDir::Files, QDir::Name))
             sources << bin.filePath(name);
     }
     const int keystrokes = args.size() > 2 ? args[2].toInt() : 1000;
@@ -120,7 +121,7 @@ int main(int argc, char *argv[])
     form.show();
     while (!form.windowHandle() || !form.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QMetaObject::invokeMethod(&form, "on_ImgStart_click");
+    emit form.ImgStart->click();
     QCoreApplication::processEvents();
 
     PaintCounter counter;
@@ -146,7 +147,7 @@ int main(int argc, char *argv[])
     int16_t lastTypes = -1;
     while (int(ms.size()) < keystrokes) {
         if (form.bOver2) {
-            QMetaObject::invokeMethod(&form, "on_ImgStart_click");
+            emit form.ImgStart->click();
             continue;
         }
         if (form.Types != lastTypes) {

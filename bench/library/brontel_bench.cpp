@@ -3,9 +3,13 @@
 // edits output (a final u deleting the stems of a long word).
 // "allocs/call" counts heap allocations per conversion once the buffers have grown.
 //
-// The real words come from the full word list (BRONTEL_WORDS, or the shared data folder
-// next to the project) when it is there, else from the basic list in the test data. The
-// full list is only read at run time; it is never copied into the project.
+// Everything is found at run time, so that a build made in any folder measures what
+// it built: the library is opened by its full path beside this program (as the tutor
+// opens it), and the word lists are looked up from the program's folder and the working
+// folder upwards. The real words come from the full word list ($BRONTEL_WORDS, or
+// shared/data/manchu-words.txt in a folder above) when it is there, else from the basic
+// list of the project's test data; the program prints which list and which library it
+// used. The full list is only read; it is never copied into the project.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,19 +18,72 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <new>
 #include <string>
 #include <vector>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include "brontel.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 std::atomic<long> gAllocations{0};
+
+// fQuorrin of the library beside this program, bound in main().
+decltype(&fQuorrin) gConvert = nullptr;
+std::string gLibraryPath;
+
+fs::path programFolder() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : self.parent_path();
+}
+
+// The program's folder and the working folder, each followed by every folder above it.
+std::vector<fs::path> searchFolders() {
+  std::vector<fs::path> folders;
+  std::error_code ec;
+  for (fs::path start : {programFolder(), fs::current_path(ec)}) {
+    for (fs::path p = start; !p.empty(); p = p.parent_path()) {
+      folders.push_back(p);
+      if (p == p.root_path()) break;
+    }
+  }
+  return folders;
+}
+
+// The first existing file `relative` below one of the search folders, or "".
+std::string findAbove(const fs::path &relative) {
+  for (const fs::path &folder : searchFolders()) {
+    std::error_code ec;
+    if (fs::is_regular_file(folder / relative, ec)) return (folder / relative).string();
+  }
+  return {};
+}
+
+bool bindLibrary() {
+  gLibraryPath = (programFolder() / "libBrontel.so").string();
+  void *handle = dlopen(gLibraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    std::fprintf(stderr, "cannot load %s: %s\n", gLibraryPath.c_str(), dlerror());
+    return false;
+  }
+  gConvert = reinterpret_cast<decltype(&fQuorrin)>(dlsym(handle, "fQuorrin"));
+  if (!gConvert) std::fprintf(stderr, "%s has no fQuorrin\n", gLibraryPath.c_str());
+  return gConvert != nullptr;
+}
+
+const std::string &basicWordsPath() {
+  static const std::string path = findAbove("library/tests/data/manchu-basic.txt");
+  return path;
+}
 
 std::vector<std::string> readWords(const char *path) {
   std::vector<std::string> w;
@@ -39,9 +96,10 @@ std::vector<std::string> readWords(const char *path) {
 // The 500 words of the lessons: what the tutor converts at every keystroke.
 const std::vector<std::string> &basicWords() {
   static const std::vector<std::string> list = [] {
-    auto w = readWords(BRONTEL_BASIC_WORDS);
+    auto w = readWords(basicWordsPath().c_str());
     if (w.empty()) {
-      std::fprintf(stderr, "cannot read %s\n", BRONTEL_BASIC_WORDS);
+      std::fprintf(stderr, "cannot find library/tests/data/manchu-basic.txt above %s or %s\n",
+                   programFolder().c_str(), fs::current_path().c_str());
       std::abort();
     }
     return w;
@@ -59,10 +117,12 @@ const RealWords &realWords() {
   static const RealWords real = [] {
     RealWords r;
     const char *env = std::getenv("BRONTEL_WORDS");
-    r.source = env && *env ? env : BRONTEL_REAL_WORDS;
+    r.source = env && *env ? env : findAbove("shared/data/manchu-words.txt");
     r.words = readWords(r.source.c_str());
     if (r.words.empty()) {
-      r.source = BRONTEL_BASIC_WORDS;
+      std::printf("Full word list %s not found; using the basic list\n",
+                  env && *env ? env : "shared/data/manchu-words.txt");
+      r.source = basicWordsPath();
       r.words = basicWords();
     }
     std::uint64_t x = 0x9E3779B97F4A7C15u;  // xorshift: the same order on every machine
@@ -92,10 +152,10 @@ void BM_Keystroke(benchmark::State &state) {
   for (const auto &w : basicWords())
     for (std::size_t n = 1; n <= w.size(); ++n) prefixes.push_back(w.substr(0, n));
   std::int32_t count = 0;
-  for (const auto &p : prefixes) fQuorrin(p.c_str(), &count);  // let the buffers grow
+  for (const auto &p : prefixes) gConvert(p.c_str(), &count);  // let the buffers grow
   const long before = gAllocations;
   for (auto _ : state)
-    for (const auto &p : prefixes) benchmark::DoNotOptimize(fQuorrin(p.c_str(), &count));
+    for (const auto &p : prefixes) benchmark::DoNotOptimize(gConvert(p.c_str(), &count));
   const auto calls = static_cast<double>(state.iterations() * static_cast<long>(prefixes.size()));
   state.SetItemsProcessed(static_cast<long>(calls));
   state.counters["allocs/call"] = static_cast<double>(gAllocations - before) / calls;
@@ -113,9 +173,9 @@ void lineSizes(benchmark::internal::Benchmark *b) {
 void BM_Line(benchmark::State &state) {
   const std::string line = realLine(state.range(0));
   std::int32_t count = 0;
-  fQuorrin(line.c_str(), &count);
+  gConvert(line.c_str(), &count);
   const long before = gAllocations;
-  for (auto _ : state) benchmark::DoNotOptimize(fQuorrin(line.c_str(), &count));
+  for (auto _ : state) benchmark::DoNotOptimize(gConvert(line.c_str(), &count));
   state.SetBytesProcessed(state.iterations() * static_cast<long>(line.size()));
   state.SetComplexityN(static_cast<long>(line.size()));
   state.counters["allocs/call"] = static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
@@ -166,7 +226,7 @@ BENCHMARK(BM_Baseline)->Apply(lineSizes)->Complexity(benchmark::oN);
 void BM_StemDeletion(benchmark::State &state) {
   std::string word;
   while (word.size() < static_cast<std::size_t>(state.range(0))) word += "ku";
-  for (auto _ : state) benchmark::DoNotOptimize(fQuorrin(word.c_str(), nullptr));
+  for (auto _ : state) benchmark::DoNotOptimize(gConvert(word.c_str(), nullptr));
   state.SetBytesProcessed(state.iterations() * static_cast<long>(word.size()));
   state.SetComplexityN(static_cast<long>(word.size()));
 }
@@ -256,6 +316,9 @@ int main(int argc, char **argv) {
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  if (!bindLibrary()) return 1;
+  std::printf("Library: %s\n", gLibraryPath.c_str());
+  std::printf("Basic words for BM_Keystroke: %s (%zu words)\n", basicWordsPath().c_str(), basicWords().size());
   std::printf("Real words for BM_Line and BM_Baseline: %s (%zu words)\n", realWords().source.c_str(),
               realWords().words.size());
   RatioReporter reporter;

@@ -192,13 +192,13 @@ CheckResult checkQtLayout(const WordRenderer &r, const QString &sorvanePath,
     return res;
 }
 
-CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeStrings) {
-    constexpr int kMargin = 24, kPane = 61;
+CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeStrings, int paneHeight) {
+    constexpr int kMargin = 24;
     CheckResult res;
-    int low = kPane, high = 0, highest = std::numeric_limits<int>::max();
+    int low = kPaneWidth, high = 0, highest = std::numeric_limits<int>::max(), lowest = 0;
     for (const QByteArray &codes : codeStrings) {
         const QImage img = r.drawInPane(codes, kMargin, kMargin).convertToFormat(QImage::Format_Grayscale8);
-        int first = img.width(), last = -1, top = -1;
+        int first = img.width(), last = -1, top = -1, bottom = -1;
         for (int y = 0; y < img.height(); ++y) {
             const uchar *line = img.constScanLine(y);
             for (int x = 0; x < img.width(); ++x)
@@ -207,6 +207,7 @@ CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeString
                     last = std::max(last, x);
                     if (top < 0)
                         top = y;
+                    bottom = y;
                 }
         }
         if (last < 0)
@@ -214,16 +215,21 @@ CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeString
         low = std::min(low, first - kMargin);
         high = std::max(high, last - kMargin);
         highest = std::min(highest, top);
-        if (first < kMargin || last >= kMargin + kPane)
+        lowest = std::max(lowest, bottom - kMargin);
+        if (first < kMargin || last >= kMargin + kPaneWidth)
             res.failures << QStringLiteral("ink outside the pane: codes \"%1\" span x = %2..%3")
                                 .arg(QString::fromLatin1(codes)).arg(first - kMargin).arg(last - kMargin);
         if (top < kMargin)
             res.failures << QStringLiteral("ink above the pane's top, cut off there: codes \"%1\" start at y = %2")
                                 .arg(QString::fromLatin1(codes)).arg(top - kMargin);
+        if (paneHeight > 0 && bottom - kMargin >= paneHeight)
+            res.failures << QStringLiteral("ink below the pane's bottom (y = %1), cut off there: codes \"%2\" end at y = %3")
+                                .arg(paneHeight).arg(QString::fromLatin1(codes)).arg(bottom - kMargin);
     }
-    res.notes << QStringLiteral("ink of all %1 words drawn as in the pane between x = %2 and %3 (pane 0..60), "
-                                "from y = %4 down (pane top 0)")
-                     .arg(codeStrings.size()).arg(low).arg(high).arg(highest - kMargin);
+    res.notes << QStringLiteral("ink of all %1 words drawn as in the pane between x = %2 and %3 (pane 0..%4), "
+                                "from y = %5 down to y = %6 (pane top 0%7)")
+                     .arg(codeStrings.size()).arg(low).arg(high).arg(kPaneWidth - 1).arg(highest - kMargin)
+                     .arg(lowest).arg(paneHeight > 0 ? QStringLiteral(", bottom %1").arg(paneHeight) : QString());
     return res;
 }
 

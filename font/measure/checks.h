@@ -36,7 +36,8 @@ CheckResult checkQtLayout(const WordRenderer &r, const QString &sorvanePath,
                           const QByteArrayList &codeStrings);
 // Drawn as the tutor draws it, every word's ink stays inside the 61-px pane: across it
 // (x = 0..60) and below its top edge (y >= 0), where the tutor's pane would cut off ink
-// drawn before the start of the line.
-CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeStrings);
+// drawn before the start of the line. With a `paneHeight` the ink must also end above
+// the pane's bottom edge (y < paneHeight); 0 leaves the pane open at the bottom.
+CheckResult checkPaneFit(const WordRenderer &r, const QByteArrayList &codeStrings, int paneHeight = 0);
 
 }  // namespace sorvane

@@ -119,7 +119,7 @@ QImage WordRenderer::drawNotoGlyph(quint32 glyph, double dxUnits) const {
 }
 
 QImage WordRenderer::drawInPane(const QByteArray &codes, int margin, int top) const {
-    constexpr int kPaneWidth = 61, kCellTopX = 50;
+    constexpr int kCellTopX = 50;
     QImage img(kPaneWidth + 2 * margin, top + int(codesWidth(codes)) + 40, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);

@@ -15,6 +15,13 @@ namespace sorvane {
 
 constexpr double kEmPx = 48.0;  // 36 pt at 96 dpi
 
+// The glyph panes of the main window, in pixels: the target word's pane is 61 x 181,
+// the typed word's 81 x 177. Both draw from x = 50, y = 0, so a word fits both when it
+// fits 61 across and 177 down.
+constexpr int kPaneWidth = 61;
+constexpr int kTargetPaneHeight = 181;
+constexpr int kTypedPaneHeight = 177;
+
 class WordRenderer {
 public:
     // Loads both font files; ok() says whether they could be used.

@@ -4,10 +4,13 @@
 //
 //   sorvane_measure --sorvane S.ttf --noto N.ttf [--recipe R] [--words FILE] [--check]
 //                   [--worst N] [--sheet FILE.png] [--pictures DIR word...] [--score word...]
+//   sorvane_measure --pane-fit PRACTICE_FILE...
 //
 // The word file defaults to the shared word list beside the repository; the environment
 // variable SORVANE_WORDS overrides it. With --check the exit code is 1 when a figure
-// misses its bar and 77 (skipped) when the word file is absent.
+// misses its bar and 77 (skipped) when the word file is absent. With --pane-fit it only
+// draws every word of the practice files given and exits 1 when one leaves the glyph
+// pane at a side, the top or the bottom.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -43,6 +46,34 @@ void print(const QString &s) { std::printf("%s\n", qPrintable(s)); }
 
 QString codeName(char c) { return QStringLiteral("\"%1\"").arg(QChar::fromLatin1(c)); }
 
+// Every word of the practice files (a word a line), drawn as the tutor draws it, inside
+// both glyph panes: 61 px across and 177 px down, the shorter pane's length.
+int checkPracticeFilesFit(const WordRenderer &r, const QStringList &files) {
+    int words = 0, failures = 0;
+    for (const QString &path : files) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            print(QStringLiteral("FAIL %1: cannot read it").arg(path));
+            ++failures;
+            continue;
+        }
+        while (!f.atEnd()) {
+            const QByteArray word = f.readLine().trimmed();
+            if (word.isEmpty())
+                continue;
+            ++words;
+            for (const QString &why : checkPaneFit(r, {convert(word)}, kTypedPaneHeight).failures) {
+                print(QStringLiteral("FAIL %1: \"%2\": %3").arg(QFileInfo(path).fileName(), QString::fromLatin1(word), why));
+                ++failures;
+            }
+        }
+    }
+    print(QStringLiteral("%1 words of %2 practice files drawn in the glyph pane (%3 x %4 px): %5")
+              .arg(words).arg(files.size()).arg(kPaneWidth).arg(kTypedPaneHeight)
+              .arg(failures ? QStringLiteral("%1 cut off").arg(failures) : QStringLiteral("all fit")));
+    return failures || files.isEmpty() ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -61,8 +92,9 @@ int main(int argc, char **argv) {
         {"sheet", "Write a sheet of all glyphs.", "png"},
         {"pictures", "Write side-by-side pictures of the words given as arguments.", "dir"},
         {"score", "Only score the words given as arguments."},
-        {"lessons", "Folder of practice files (lesson-*.txt, a word a line) whose words must fit the pane too.", "dir",
+        {"lessons", "Folder of practice files (\"NN name.txt\", a word a line) whose words must fit the pane too.", "dir",
          QStringLiteral(SORVANE_LESSONS_DIR)},
+        {"pane-fit", "Only check that every word of the practice files given as arguments fits the glyph pane."},
         {"code", "Measure only the words whose codes hold these codes in a row (e.g. 1, or q1).", "codes"},
         {"brief", "Print only the four word figures on one line."},
     });
@@ -73,6 +105,8 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "sorvane_measure: %s\n", qPrintable(r.error()));
         return 2;
     }
+    if (cli.isSet("pane-fit"))
+        return checkPracticeFilesFit(r, cli.positionalArguments());
     if (cli.isSet("sheet"))
         writeSheet(r, ruleCodes() + copiedBytes(), {"B1", "a1", "q1", "Q1", "P1", "(1", "q0", "Q0"},
                    cli.value("sheet"));
@@ -181,7 +215,7 @@ int main(int argc, char **argv) {
         codeStrings << s.codes;
     paneCodeStrings = codeStrings;
     const QDir lessons(cli.value("lessons"));
-    for (const QFileInfo &lesson : lessons.entryInfoList({QStringLiteral("lesson-*.txt")}, QDir::Files)) {
+    for (const QFileInfo &lesson : lessons.entryInfoList({QStringLiteral("[0-9][0-9] *.txt")}, QDir::Files)) {
         QFile f(lesson.filePath());
         if (f.open(QIODevice::ReadOnly))
             while (!f.atEnd())

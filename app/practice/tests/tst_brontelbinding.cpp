@@ -1,8 +1,10 @@
-// The binding to the conversion library: the real library beside the tests, and a
-// folder without it.
+// The binding to the conversion library: the real library beside the tests, a folder
+// without it, a file that does not load, a library without the export, and one that
+// echoes the bytes it is given.
 #include "brontelbinding.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,7 +16,9 @@ class TestBrontelBinding : public QObject
 
 private slots:
     void missingLibraryReportsOnce();
+    void unloadableLibraryReportsOnce();
     void libraryWithoutExportReportsOnce();
+    void textCrossesInTheCodePage();
     void realLibraryConverts_data();
     void realLibraryConverts();
     void defaultFolderIsTheExecutables();
@@ -35,7 +39,7 @@ void TestBrontelBinding::missingLibraryReportsOnce()
     QVERIFY(binding.hasFailed());
 }
 
-void TestBrontelBinding::libraryWithoutExportReportsOnce()
+void TestBrontelBinding::unloadableLibraryReportsOnce()
 {
     // A file of the right name that is no loadable library.
     QTemporaryDir dir;
@@ -49,7 +53,36 @@ void TestBrontelBinding::libraryWithoutExportReportsOnce()
     QCOMPARE(binding.convert("manju", count), QString());
     QCOMPARE(binding.convert("manju", count), QString());
     QCOMPARE(reports.size(), 1);
+    QVERIFY(reports[0].startsWith(QStringLiteral("无法加载满文转换库文件")));
     QVERIFY(reports[0].contains(binding.libraryPath()));
+    QVERIFY(binding.hasFailed());
+}
+
+void TestBrontelBinding::libraryWithoutExportReportsOnce()
+{
+    // A real shared library of the converter's name that loads but has no fQuorrin.
+    QStringList reports;
+    BrontelBinding binding(QStringLiteral(WITHOUT_EXPORT_DIR), [&](const QString &m) { reports << m; });
+    QVERIFY(QLibrary(binding.libraryPath()).load());
+    qint32 count = -7;
+    QCOMPARE(binding.convert("manju", count), QString());
+    QCOMPARE(binding.convert("gisun", count), QString());
+    QCOMPARE(count, -7);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].startsWith(QStringLiteral("满文转换库文件中没有函数 fQuorrin")), qPrintable(reports[0]));
+    QVERIFY(reports[0].contains(binding.libraryPath()));
+    QVERIFY(!binding.isBound());
+    QVERIFY(binding.hasFailed());
+}
+
+// The text reaches the library in the system's code page (GBK/GB18030), whatever the
+// locale, and the answer is read back in it.
+void TestBrontelBinding::textCrossesInTheCodePage()
+{
+    BrontelBinding binding(QStringLiteral(HEX_ECHO_DIR));
+    qint32 count = 0;
+    QCOMPARE(binding.convert(QStringLiteral("满文 ū"), count), QStringLiteral("C2FACEC420A8B1"));
+    QCOMPARE(binding.convert(QStringLiteral("manju"), count), QStringLiteral("6D616E6A75"));
 }
 
 void TestBrontelBinding::realLibraryConverts_data()

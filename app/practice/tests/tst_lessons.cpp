@@ -22,7 +22,7 @@ void TestLessons::lessons_data()
 {
     QTest::addColumn<QString>("path");
     const QDir dir(QStringLiteral(LESSONS_DIR));
-    const QStringList names = dir.entryList({"lesson-*.txt"}, QDir::Files, QDir::Name);
+    const QStringList names = dir.entryList({"[0-9][0-9] *.txt"}, QDir::Files, QDir::Name);
     QVERIFY(names.size() >= 5);
     for (const QString &name : names)
         QTest::newRow(qPrintable(name)) << dir.filePath(name);

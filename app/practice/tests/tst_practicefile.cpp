@@ -41,7 +41,11 @@ private slots:
     void gb18030Fallback_data();
     void gb18030Fallback();
     void utf8WithByteOrderMark();
+    void utf16WithByteOrderMark_data();
+    void utf16WithByteOrderMark();
     void overlongFieldIsCut();
+    void fieldScanIsBounded_data();
+    void fieldScanIsBounded();
     void cannotOpen_data();
     void cannotOpen();
     void reopenStartsAgainAndNeverWrites();
@@ -77,9 +81,18 @@ void TestPracticeFile::fields_data()
         << QByteArray("\"ab\",\"cd\"\r\n") << QStringList{"ab", "cd"};
     QTest::newRow("text after closing quote passed over")
         << QByteArray("\"ab\"xyz,cd\r\n\"ef\"  \r\ngh") << QStringList{"ab", "cd", "ef", "gh"};
-    QTest::newRow("quote runs over line ends")
-        << QByteArray("\"ab\r\ncd\"\r\nef") << QStringList{"ab\r\ncd", "ef"};
-    QTest::newRow("unclosed quote runs to the end") << QByteArray("\"ab\r\ncd") << QStringList{"ab\r\ncd"};
+    // A word never holds a line end: a quote left open ends with its line.
+    QTest::newRow("quote closes at the line end")
+        << QByteArray("\"ab\r\ncd\"\r\nef") << QStringList{"ab", "cd\"", "ef"};
+    QTest::newRow("unclosed quote ends with its line")
+        << QByteArray("\"ab \r\ncd\r\n\"ef\ngh") << QStringList{"ab", "cd", "ef", "gh"};
+    // Control characters cannot be typed: NUL and the like are dropped, a tab inside a
+    // word is a space (and the word is refused for it).
+    QTest::newRow("NUL inside a line dropped")
+        << QByteArray("ab\0cd\r\n\"e\0f\"\r\n\0\r\ngh", 19) << QStringList{"abcd", "ef", "", "gh"};
+    QTest::newRow("other control characters dropped")
+        << QByteArray("a\x01" "b\x1A\x7F\r\ncd") << QStringList{"ab", "cd"};
+    QTest::newRow("tab inside a word is a space") << QByteArray("ab\tcd\t\r\nef") << QStringList{"ab cd", "ef"};
     QTest::newRow("empty quoted field") << QByteArray("\"\"\r\nab") << QStringList{"", "ab"};
     QTest::newRow("apostrophes and case as read")
         << QByteArray("k'ang\r\nTs'i\r\n") << QStringList{"k'ang", "Ts'i"};
@@ -106,13 +119,21 @@ void TestPracticeFile::gb18030Fallback_data()
     QTest::addColumn<bool>("gb18030");
 
     QTest::newRow("GBK from the start") << (gbk + "\r\nabc\r\n") << QStringList{word, "abc"} << true;
-    // The Chinese word lies beyond the sniffed start: the file switches at that word.
-    QByteArray late = QByteArray("manju\r\n").repeated(20000) + gbk + "\r\n" + gbk;
-    QStringList lateWords;
+    // E4 B8 AD E6 96 87, the UTF-8 of "中文", is "涓" U+E15F "枃" in GBK: a GBK file stays GBK.
+    QTest::newRow("GBK pair that looks like UTF-8")
+        << (gbk + "\r\n\xE4\xB8\xAD\xE6\x96\x87") << QStringList{word, QStringLiteral("涓\uE15F枃")} << true;
+    // Beyond the sampled start of a UTF-8 file, the GBK words are decoded one by one.
+    QStringList manju;
     for (int i = 0; i < 20000; ++i)
-        lateWords << "manju";
-    lateWords << word << word;
-    QTest::newRow("GBK after a long ASCII start") << late << lateWords << true;
+        manju << "manju";
+    const QByteArray longStart = QByteArray("manju\r\n").repeated(20000);
+    QTest::newRow("GBK words after a long ASCII start")
+        << (longStart + gbk + "\r\n" + gbk) << (manju + QStringList{word, word}) << false;
+    // One stray byte garbles its own word only; the UTF-8 words after it stay right.
+    QTest::newRow("stray byte after a long UTF-8 start")
+        << (longStart + "ab\xFF\r\n\xC5\xABsin\r\n\xE4\xB8\xAD\xE6\x96\x87\r\nmanju")
+        << (manju + QStringList{QStringLiteral("ab\uFFFD"), QStringLiteral("ūsin"), QStringLiteral("中文"), "manju"})
+        << false;
     QTest::newRow("UTF-8 stays UTF-8") << QByteArray("\xE7\xBB\x83\xE4\xB9\xA0\r\nabc")
                                        << QStringList{word, "abc"} << false;
 }
@@ -140,6 +161,34 @@ void TestPracticeFile::utf8WithByteOrderMark()
     QVERIFY(reader.atEnd());
 }
 
+void TestPracticeFile::utf16WithByteOrderMark_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<PracticeFile::Encoding>("encoding");
+    // What Windows Notepad saves as "Unicode" and "Unicode big endian"; the second line is
+    // longer than one read chunk, so characters are cut at chunk ends.
+    const QString text = QStringLiteral("ūsin\r\n") + QString(40000, u'a') + QStringLiteral("\r\n中文,k'o\r\n\"ab\"\r\n");
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (const QChar c : text) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        le.append(lo).append(hi);
+        be.append(hi).append(lo);
+    }
+    QTest::newRow("UTF-16LE") << le << PracticeFile::Encoding::Utf16LE;
+    QTest::newRow("UTF-16BE") << be << PracticeFile::Encoding::Utf16BE;
+}
+
+void TestPracticeFile::utf16WithByteOrderMark()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(PracticeFile::Encoding, encoding);
+    PracticeFile reader;
+    QVERIFY(reader.open(writeFile(m_dir, bytes)));
+    QCOMPARE(reader.encoding(), encoding);
+    QCOMPARE(readAll(reader), (QStringList{QStringLiteral("ūsin"), QString(PracticeFile::kMaxFieldBytes, u'a'),
+                                           QStringLiteral("中文"), "k'o", "ab"}));
+}
+
 void TestPracticeFile::overlongFieldIsCut()
 {
     const qsizetype cap = PracticeFile::kMaxFieldBytes;
@@ -147,6 +196,47 @@ void TestPracticeFile::overlongFieldIsCut()
     PracticeFile reader;
     QVERIFY(reader.open(writeFile(m_dir, bytes)));
     QCOMPARE(readAll(reader), (QStringList{QString(cap, u'a'), "b", QString(cap, u'c'), "d"}));
+}
+
+void TestPracticeFile::fieldScanIsBounded_data()
+{
+    const qsizetype bound = PracticeFile::kMaxScanBytes;
+    const QByteArray huge(256 * bound, 'a');   // 16 MiB, far past the bound
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("words");   // read before the overlong field
+    QTest::newRow("one huge line") << huge << QStringList{};
+    QTest::newRow("huge line after words") << ("abc\r\n" + huge + "\r\ndef") << QStringList{"abc"};
+    QTest::newRow("many huge lines") << (huge.first(2 * bound) + '\n').repeated(100) << QStringList{};
+    QTest::newRow("huge run of blanks") << ("abc\n" + QByteArray(4 * bound, ' ') + "def") << QStringList{"abc"};
+    QTest::newRow("huge line of NULs") << ("abc\n" + QByteArray(4 * bound, '\0')) << QStringList{"abc"};
+    QTest::newRow("huge quoted field") << ("\"" + huge) << QStringList{};
+    QTest::newRow("huge tail after a quote") << ("\"ab\"" + huge + ",cd") << QStringList{};
+    QTest::newRow("UTF-16 huge line") << (QByteArray("\xFF\xFE" "a\0\n\0", 6) + QByteArray("b\0", 2).repeated(2 * bound))
+                                      << QStringList{"a"};
+}
+
+// A field that has not ended within kMaxScanBytes makes the file no practice file: the
+// reader stops there and is at its end, however much of the file is left.
+void TestPracticeFile::fieldScanIsBounded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, words);
+    PracticeFile reader;
+    QVERIFY(reader.open(writeFile(m_dir, bytes)));
+    QStringList read;
+    while (!reader.atEnd() && !reader.hasOverlongField() && read.size() < 10)
+        read << reader.readField();
+    QVERIFY2(reader.hasOverlongField(), qPrintable(QString::number(read.size()) + " fields read"));
+    read.removeLast();   // the overlong field reads as empty
+    QCOMPARE(read, words);
+    QVERIFY(reader.atEnd());
+    QCOMPARE(reader.readField(), QString());
+
+    // A field that ends within the bound is read as usual.
+    const QByteArray fits = QByteArray(PracticeFile::kMaxScanBytes - 3, ' ') + "ab\ncd";
+    QVERIFY(reader.open(writeFile(m_dir, fits)));
+    QCOMPARE(readAll(reader), (QStringList{"ab", "cd"}));
+    QVERIFY(!reader.hasOverlongField());
 }
 
 void TestPracticeFile::cannotOpen_data()

@@ -2,6 +2,7 @@
 #include "scoring.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace practice;
 
@@ -13,6 +14,8 @@ private slots:
     void blankSignedNumbers();
     void clock_data();
     void clock();
+    void earlyTickWaits_data();
+    void earlyTickWaits();
     void speed_data();
     void speed();
     void clockAcrossMidnight_data();
@@ -48,6 +51,29 @@ void TestScoring::clock()
     QFETCH(double, elapsed);
     QFETCH(QString, text);
     QCOMPARE(clockText(elapsed), text);
+}
+
+void TestScoring::earlyTickWaits_data()
+{
+    QTest::addColumn<double>("elapsed");
+    QTest::addColumn<int>("wait");   // ms; 0: the tick shows the clock at once
+    QTest::newRow("40 ms early") << 0.96 << 40 + kTickMarginMs;
+    QTest::newRow("5 % early at 2 s") << 1.95 << 50 + kTickMarginMs;
+    QTest::newRow("just early") << 2.9995 << 1 + kTickMarginMs;
+    QTest::newRow("on the second") << 1.0 << 0;
+    QTest::newRow("late") << 1.02 << 0;
+    QTest::newRow("59.6 s is no early tick") << 59.6 << 0;
+    QTest::newRow("start") << 0.0 << 0;
+}
+
+void TestScoring::earlyTickWaits()
+{
+    QFETCH(double, elapsed);
+    QFETCH(int, wait);
+    QCOMPARE(msUntilDueSecond(elapsed), wait);
+    // After the wait the clock shows the second the tick was for.
+    if (wait)
+        QCOMPARE(clockText(elapsed + wait / 1000.0), clockText(std::ceil(elapsed)));
 }
 
 void TestScoring::speed_data()
