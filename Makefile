@@ -5,7 +5,7 @@ JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps configure build run test bench fuzz fuzz-smoke fontcheck clean
+.PHONY: all deps configure build run test bench fuzz fuzz-smoke fontcheck package package-check clean
 
 all: build
 
@@ -23,8 +23,17 @@ run: build
 
 # Everything: unit and GUI tests (offscreen), the sanitizer build of the library tests,
 # and a short fuzzing run. ctest's summary is the last thing printed.
-test: build fuzz-smoke
+test: build fuzz-smoke package-check
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian packages tarnwick and fonts-sorvane, written into $(BUILD).
+package: build
+	@cd $(BUILD) && cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }
+	@ls $(BUILD)/*.deb
+
+# Their file lists, desktop entry, AppStream data, lintian, and the unpacked program.
+package-check: package
+	@bash tools/check-packages.sh $(BUILD)
 
 fuzz-smoke: deps
 	@bash tools/fuzz.sh $(FUZZ_SECONDS)

@@ -11,6 +11,7 @@
 #include "Form1.h"
 #include "figures.h"
 #include "fonts.h"
+#include "qttranslations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -54,7 +55,9 @@ int child(int argc, char *argv[], Clock::time_point start)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarnwick.Tarnwick"));
     installTutorFonts();
+    installChineseQtTexts();
     Form1 form;
     FirstPaint watcher(start);
     form.installEventFilter(&watcher);

@@ -246,7 +246,11 @@ QPainterPath manchuWordPath(const Faces &faces, const QRectF &box)
 {
     const QList<quint32> glyphs = faces.manchu.glyphIndexesForString(faces.manchuCodes);
     const QList<QPointF> advances = faces.manchu.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    // Glyphs overlap where the letters join, and outlines overlap within a glyph: the
+    // font's non-zero rule fills them whole (the even-odd default would cut the overlaps
+    // out as white seams).
     QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     QPointF pen(0, 0);
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         path.addPath(faces.manchu.pathForGlyph(glyphs[i]).translated(pen));
@@ -480,6 +484,9 @@ QImage makeIcon(const Faces &faces, int size)
     return img;
 }
 
+// Sizes of the icons for the desktop's hicolor theme, written to icons/icon-SIZE.png.
+constexpr int kThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 // Windows icon file holding both sizes as 32-bit bitmaps with an AND mask.
 QByteArray iconFile(const std::vector<QImage> &images)
 {
@@ -556,6 +563,12 @@ int generate(const QString &dir, const ManchuInputs &inputs)
         fail(QStringLiteral("cannot write icon.ico"));
     ico.close();
     save(makeTitle(faces), dir, QStringLiteral("title.jpg"));
+    // The same drawing at the sizes of the desktop's icon theme (menu, launcher, software
+    // centre).
+    const QString themeDir = QDir(dir).filePath(QStringLiteral("icons"));
+    QDir().mkpath(themeDir);
+    for (int size : kThemeIconSizes)
+        save(makeIcon(faces, size), themeDir, QStringLiteral("icon-%1.png").arg(size));
     return 0;
 }
 
@@ -570,7 +583,7 @@ struct Expected {
 
 int check(const QString &dir)
 {
-    const Expected expected[] = {
+    std::vector<Expected> expected = {
         {"background.jpg", "jpeg", QSize(kWindowW, kWindowH), false},
         {"button-start.png", "png", kButtonSize, false},
         {"button-about.png", "png", kButtonSize, false},
@@ -580,6 +593,11 @@ int check(const QString &dir)
         {"icon-32.png", "png", QSize(32, 32), true},
         {"title.jpg", "jpeg", kTitleSize, false},
     };
+    std::vector<QByteArray> themeNames;
+    for (int size : kThemeIconSizes)
+        themeNames.push_back("icons/icon-" + QByteArray::number(size) + ".png");
+    for (size_t i = 0; i < themeNames.size(); ++i)
+        expected.push_back({themeNames[i].constData(), "png", QSize(kThemeIconSizes[i], kThemeIconSizes[i]), true});
     int faults = 0;
     const auto fault = [&faults](const QString &msg) {
         std::fprintf(stderr, "FAIL %s\n", qPrintable(msg));
@@ -630,7 +648,7 @@ int check(const QString &dir)
         if (!sizes.contains(QSize(16, 16)) || !sizes.contains(QSize(32, 32)))
             fault(QStringLiteral("%1: does not hold the 16x16 and 32x32 icons").arg(ico));
     }
-    std::printf("%d picture(s) checked, %d fault(s)\n", int(std::size(expected)), faults);
+    std::printf("%d picture(s) checked, %d fault(s)\n", int(expected.size()), faults);
     return faults == 0 ? 0 : 1;
 }
 
