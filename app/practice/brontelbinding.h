@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include "brontel.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -45,7 +47,7 @@ public:
     bool hasFailed() const { return m_failed; }
 
 private:
-    using Convert = const char *(*)(const char *, std::int32_t *);
+    using Convert = const char *(BRONTEL_CALL *)(const char *, std::int32_t *);
     void bind();
 
     QString m_folder;

@@ -25,6 +25,17 @@
 #  define BRONTEL_API __attribute__((visibility("default")))
 #endif
 
+/* The calling convention of both entry points. 32-bit Windows programs bind the DLL by
+ * name and call it with __stdcall: the callee removes its 8 bytes of arguments. Every
+ * pointer to fQuorrin or msgtest must be declared with it, for example
+ *   typedef const char *(BRONTEL_CALL *Convert)(const char *, int32_t *);
+ * On 64-bit Windows and elsewhere there is one convention and the macro is empty. */
+#if defined(_WIN32) && !defined(_WIN64)
+#  define BRONTEL_CALL __stdcall
+#else
+#  define BRONTEL_CALL
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -41,10 +52,10 @@ extern "C" {
  * library: one buffer per calling thread, valid and unchanged until the next call of
  * fQuorrin on the same thread (or the thread's end). Copy it if you need it longer.
  * Calls on different threads do not interfere. */
-BRONTEL_API const char *fQuorrin(const char *text, int32_t *wordCount);
+BRONTEL_API const char *BRONTEL_CALL fQuorrin(const char *text, int32_t *wordCount);
 
 /* Returns the constant text "test"; both arguments are ignored. */
-BRONTEL_API const char *msgtest(int32_t a, int32_t b);
+BRONTEL_API const char *BRONTEL_CALL msgtest(int32_t a, int32_t b);
 
 #ifdef __cplusplus
 }

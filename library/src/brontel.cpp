@@ -1,4 +1,4 @@
-// The exported C entry points of libBrontel.
+// The exported C entry points of libBrontel.so and Brontel.dll.
 #include "brontel.h"
 
 #include <new>
@@ -7,7 +7,7 @@
 
 extern "C" {
 
-BRONTEL_API const char *fQuorrin(const char *text, int32_t *wordCount) {
+BRONTEL_API const char *BRONTEL_CALL fQuorrin(const char *text, int32_t *wordCount) {
   // One converter per thread: its result buffer is the string handed back, valid until
   // this thread's next call.
   thread_local brontel::LineConverter converter;
@@ -18,6 +18,6 @@ BRONTEL_API const char *fQuorrin(const char *text, int32_t *wordCount) {
   }
 }
 
-BRONTEL_API const char *msgtest(int32_t, int32_t) { return "test"; }
+BRONTEL_API const char *BRONTEL_CALL msgtest(int32_t, int32_t) { return "test"; }
 
 }  // extern "C"

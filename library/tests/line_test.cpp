@@ -1,7 +1,11 @@
 // The conversion of a whole line: lower-casing, cutting into words, the word count,
 // the positions of the bytes in a word, and the life of the returned string.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
 
 #include <cstring>
 #include <string>
@@ -77,18 +81,37 @@ TEST(Line, EachThreadKeepsItsOwnResult) {
   EXPECT_STREQ(mine, "yaB");
 }
 
+// Binds both entry points by name, as the tutor and a Windows program do.
 TEST(Line, LibraryExportsBothFunctionsUnderPlainNames) {
+  using Convert = const char *(BRONTEL_CALL *)(const char *, std::int32_t *);
+  using Test = const char *(BRONTEL_CALL *)(std::int32_t, std::int32_t);
+#ifdef _WIN32
+  // Brontel.dll beside this program, by its full path.
+  char self[MAX_PATH] = {};
+  ASSERT_GT(GetModuleFileNameA(nullptr, self, MAX_PATH), 0u);
+  std::string path = self;
+  path = path.substr(0, path.find_last_of("\\/") + 1) + "Brontel.dll";
+  HMODULE lib = LoadLibraryA(path.c_str());
+  ASSERT_NE(lib, nullptr) << path << ": error " << GetLastError();
+  auto convert = reinterpret_cast<Convert>(reinterpret_cast<void *>(GetProcAddress(lib, "fQuorrin")));
+  auto test = reinterpret_cast<Test>(reinterpret_cast<void *>(GetProcAddress(lib, "msgtest")));
+#else
   void *lib = dlopen(BRONTEL_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(lib, nullptr) << dlerror();
-  auto convert = reinterpret_cast<const char *(*)(const char *, std::int32_t *)>(dlsym(lib, "fQuorrin"));
-  auto test = reinterpret_cast<const char *(*)(std::int32_t, std::int32_t)>(dlsym(lib, "msgtest"));
+  auto convert = reinterpret_cast<Convert>(dlsym(lib, "fQuorrin"));
+  auto test = reinterpret_cast<Test>(dlsym(lib, "msgtest"));
+#endif
   ASSERT_NE(convert, nullptr);
   ASSERT_NE(test, nullptr);
   std::int32_t words = 0;
   EXPECT_STREQ(convert("manju gurun", &words), "MaajU Q1-ru-A");
   EXPECT_EQ(words, 2);
   EXPECT_STREQ(test(0, -1), "test");
+#ifdef _WIN32
+  FreeLibrary(lib);
+#else
   dlclose(lib);
+#endif
 }
 
 TEST(Position, InitialThenMedialThenFinalWithTheLetterBeforeAClosingMarkFinalToo) {

@@ -36,6 +36,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "brontel.h"
+
 namespace {
 
 // ---------------------------------------------------------------- palette
@@ -149,7 +151,7 @@ QString convertWord(const QString &library)
     QLibrary lib(library);
     if (!lib.load())
         fail(QStringLiteral("cannot load %1: %2").arg(library, lib.errorString()));
-    using Convert = const char *(*)(const char *, int32_t *);
+    using Convert = const char *(BRONTEL_CALL *)(const char *, int32_t *);
     const auto convert = reinterpret_cast<Convert>(lib.resolve("fQuorrin"));
     if (!convert)
         fail(QStringLiteral("%1 has no fQuorrin: %2").arg(library, lib.errorString()));
