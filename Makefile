@@ -4,8 +4,12 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 30
+# The Windows cross builds of Brontel.dll: $(WIN_BUILD)/x86 and $(WIN_BUILD)/x64.
+WIN_BUILD ?= build-windows
+WIN_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+WINE_PREFIX = $(abspath $(WIN_BUILD))/wineprefix
 
-.PHONY: all deps configure build run test bench fuzz fuzz-smoke fontcheck package package-check clean
+.PHONY: all deps configure build run test windows bench fuzz fuzz-smoke fontcheck package package-check clean
 
 all: build
 
@@ -13,7 +17,7 @@ deps:
 	@bash tools/setup.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DWINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -22,9 +26,21 @@ run: build
 	@bash tools/run-tutor.sh $(BUILD)
 
 # Everything: unit and GUI tests (offscreen), the sanitizer build of the library tests,
-# and a short fuzzing run. ctest's summary is the last thing printed.
-test: build fuzz-smoke package-check
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+# a short fuzzing run, the packages, and Brontel.dll's checks and tests under Wine (the
+# Wine server runs around ctest). ctest's summary is the last thing printed.
+test: build windows fuzz-smoke package-check
+	@bash tools/wine-session.sh start $(WINE_PREFIX) $(WIN_BUILD)/x86/bin/start_probe.exe
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS); \
+	  rc=$$?; bash $(CURDIR)/tools/wine-session.sh stop $(WINE_PREFIX); exit $$rc
+
+# Brontel.dll for 32- and 64-bit Windows, with its tests, by the MinGW-w64 cross compilers.
+windows: deps
+	@for arch in x86 x64; do \
+	  case $$arch in x86) triplet=i686 ;; *) triplet=x86_64 ;; esac; \
+	  cmake -S . -B $(WIN_BUILD)/$$arch $(WIN_FLAGS) -DWINE_PREFIX=$(WINE_PREFIX) \
+	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/mingw-w64-$$triplet.cmake >/dev/null && \
+	  cmake --build $(WIN_BUILD)/$$arch -j $(JOBS) || exit 1; \
+	done
 
 # The Debian packages tarnwick and fonts-sorvane, written into $(BUILD).
 package: build
@@ -41,12 +57,12 @@ fuzz-smoke: deps
 fuzz: deps
 	@bash tools/fuzz.sh 600
 
-bench: build
-	@bash tools/bench.sh $(BUILD)
+bench: build windows
+	@bash tools/bench.sh $(BUILD) $(WIN_BUILD)
 
 fontcheck: build
 	@cmake --build $(BUILD) --target fontcheck
 
 art: ; @cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null && cmake --build $(BUILD) -j2 --target sorvane_font Brontel && cmake -S app/art/generator -B build-art >/dev/null && cmake --build build-art -j2 && QT_QPA_PLATFORM=offscreen build-art/art-generator --font $(BUILD)/font/Sorvane.ttf --library $(BUILD)/bin/libBrontel.so app/art
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) build-fuzz $(WIN_BUILD)

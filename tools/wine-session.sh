@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Starts or stops the Wine server of the Windows tests' prefix, around ctest:
+#   wine-session.sh start PREFIX [PROBE32]  |  wine-session.sh stop PREFIX
+#
+# Started here, persistent and with its output sent away, the server and Wine's own
+# services live outside ctest. Started by the first test instead, they would inherit
+# that test's output pipe and keep ctest waiting, and every cold start would cost
+# seconds. The first start also creates the prefix, which takes a while once.
+# With PROBE32 (a 32-bit program that only returns 0), start says once whether 32-bit
+# programs start here; where they do not, the x86 tests are reported as skipped.
+set -euo pipefail
+action=$1
+WINEPREFIX=$(realpath -m "$2")
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export DISPLAY=
+unset WAYLAND_DISPLAY
+log="$WINEPREFIX.log"
+case $action in
+  start)
+    mkdir -p "$WINEPREFIX"
+    wineserver -p </dev/null >/dev/null 2>&1 || true  # fails when one already runs
+    if ! wineboot </dev/null >"$log" 2>&1; then
+      echo "wineboot failed for the Wine prefix $WINEPREFIX:" >&2
+      cat "$log" >&2
+      exit 1
+    fi
+    if [ -n "${3:-}" ] && ! wine "$3" </dev/null >/dev/null 2>&1; then
+      echo "Note: 32-bit Windows programs do not start on this machine (no 32-bit Wine, or no 32-bit"
+      echo "support in the kernel); the x86 tests of Brontel.dll that run a program are skipped."
+      echo "The x86 DLL is still built, linked by its callers and checked (x86.brontel_exports)."
+    fi
+    ;;
+  stop)
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    ;;
+  *)
+    echo "usage: $0 start|stop PREFIX" >&2
+    exit 2
+    ;;
+esac
