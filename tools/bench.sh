@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Runs every benchmark program of a build: `tools/bench.sh BUILD_DIR`.
+# Runs every benchmark program of a build, and the keystroke benchmark of the 64-bit
+# Brontel.dll under Wine when its cross build is there:
+#   tools/bench.sh BUILD_DIR [WINDOWS_BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
 shopt -s nullglob
@@ -17,3 +19,12 @@ for b in "$build"/bin/*_bench; do
   QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$b"
 done
 [ $found -eq 1 ] || { echo "no benchmark programs in $build/bin"; exit 1; }
+
+windows=${2:-build-windows}
+here=$(cd "$(dirname "$0")" && pwd)
+for b in "$windows"/x64/bin/*_bench.exe; do
+  echo "=== $(basename "$b") (64-bit Windows, under Wine)"
+  bash "$here/wine-session.sh" start "$windows/wineprefix"
+  WINEPREFIX=$(realpath "$windows/wineprefix") bash "$here/wine-run.sh" "$b"
+  bash "$here/wine-session.sh" stop "$windows/wineprefix"
+done
