@@ -70,7 +70,7 @@ QString BrontelBinding::convert(const QString &text, qint32 &wordCount)
     std::int32_t count = 0;
     const char *glyphs = m_fQuorrin(bytes.constData(), &count);
     wordCount = count;
-    return fromAnsi(QByteArray(glyphs));
+    return fromAnsi(glyphs);
 }
 
 } // namespace practice

@@ -7,18 +7,16 @@
 #define TARNWICK_PRACTICE_CODEPAGE_H
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace practice {
 
-// GB18030 is a superset of GBK and reads every GBK byte sequence the same way; it is
-// also the name Qt's ICU backend knows under every build.
-inline constexpr char kCodePageName[] = "GB18030";
-
-// Text to 8-bit bytes in the code page and back. A Qt built without the code page falls
+// Text to 8-bit bytes in the code page and back, one whole text per call (a character
+// cut at the end of `bytes` reads as U+FFFD). A Qt built without the code page falls
 // back to UTF-8 both ways, so that text still makes the round trip.
 QByteArray toAnsi(const QString &text);
-QString fromAnsi(const QByteArray &bytes);
+QString fromAnsi(QByteArrayView bytes);
 
 } // namespace practice
 

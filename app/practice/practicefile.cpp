@@ -1,5 +1,7 @@
 #include "practicefile.h"
 
+#include "codepage.h"
+
 #include <QFileInfo>
 
 namespace practice {
@@ -189,23 +191,16 @@ QString PracticeFile::readField()
 
 QString PracticeFile::decode(const QByteArray &bytes)
 {
-    // Debian's Qt decodes GB18030 through ICU; a Qt built without it keeps the words
-    // readable as far as UTF-8 goes.
-    const auto asGb18030 = [&] {
-        if (!m_gb.isValid())
-            return QString::fromUtf8(bytes);
-        m_gb.resetState();
-        return QString(m_gb.decode(bytes));
-    };
+    // GB18030 is the code page's (codepage.h).
     if (m_encoding == Encoding::Gb18030)
-        return asGb18030();
+        return fromAnsi(bytes);
     m_utf8.resetState();
     QString text = m_utf8(bytes);
     // A field cut at kMaxFieldBytes may end inside a character; that alone does not make
     // it GB18030. Any other invalid field is GB18030 on its own.
     if (!m_utf8.hasError() || bytes.size() >= kMaxFieldBytes)
         return text;
-    return asGb18030();
+    return fromAnsi(bytes);
 }
 
 } // namespace practice

@@ -50,8 +50,6 @@
 #include <QString>
 #include <QStringDecoder>
 
-#include "codepage.h"
-
 namespace practice {
 
 class PracticeFile
@@ -109,7 +107,6 @@ private:
     bool m_overlong = false;
     Encoding m_encoding = Encoding::Utf8;
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
-    QStringDecoder m_gb{kCodePageName, QStringDecoder::Flag::Stateless};
     QStringDecoder m_utf16;   // stateful: a character may be cut at a chunk's end
 };
 
