@@ -11,8 +11,7 @@
 //   install_probe LESSON_LIST
 #include "Form1.h"
 #include "controls/ImageBox.h"
-#include "fonts.h"
-#include "qttranslations.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -92,8 +91,7 @@ int main(int argc, char *argv[])
     }
     const QStringList expected = readLines(QString::fromLocal8Bit(argv[1]));
     // As the program starts.
-    installTutorFonts();
-    installChineseQtTexts();
+    setUpTutorApplication();
 
     Form1 form;
     form.show();

@@ -10,8 +10,7 @@
 // child from entering main() to the first paint. One warm-up run is not counted.
 #include "Form1.h"
 #include "figures.h"
-#include "fonts.h"
-#include "qttranslations.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -54,10 +53,7 @@ private:
 int child(int argc, char *argv[], Clock::time_point start)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnwick"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarnwick.Tarnwick"));
-    installTutorFonts();
-    installChineseQtTexts();
+    setUpTutorApplication();
     Form1 form;
     FirstPaint watcher(start);
     form.installEventFilter(&watcher);
