@@ -6,7 +6,6 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 30
 # The Windows cross builds of Brontel.dll: $(WIN_BUILD)/x86 and $(WIN_BUILD)/x64.
 WIN_BUILD ?= build-windows
-WIN_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 WINE_PREFIX = $(abspath $(WIN_BUILD))/wineprefix
 
 .PHONY: all deps configure build run test windows bench fuzz fuzz-smoke fontcheck package package-check clean
@@ -37,7 +36,7 @@ test: build windows fuzz-smoke package-check
 windows: deps
 	@for arch in x86 x64; do \
 	  case $$arch in x86) triplet=i686 ;; *) triplet=x86_64 ;; esac; \
-	  cmake -S . -B $(WIN_BUILD)/$$arch $(WIN_FLAGS) -DWINE_PREFIX=$(WINE_PREFIX) \
+	  cmake -S . -B $(WIN_BUILD)/$$arch $(CMAKE_FLAGS) -DWINE_PREFIX=$(WINE_PREFIX) \
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/mingw-w64-$$triplet.cmake >/dev/null && \
 	  cmake --build $(WIN_BUILD)/$$arch -j $(JOBS) || exit 1; \
 	done

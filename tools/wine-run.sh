@@ -7,9 +7,7 @@
 # skipped (exit 77) with the reason instead of failing.
 set -uo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the Wine prefix}"
-export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
-export DISPLAY=  # no window, whatever the session has
-unset WAYLAND_DISPLAY
+source "$(dirname "$0")/wine-env.sh"
 program=$1
 
 # The machine field of the PE header: 014c is x86, 8664 is x64.

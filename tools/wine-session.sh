@@ -11,9 +11,7 @@
 set -euo pipefail
 action=$1
 WINEPREFIX=$(realpath -m "$2")
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export DISPLAY=
-unset WAYLAND_DISPLAY
+source "$(dirname "$0")/wine-env.sh"
 log="$WINEPREFIX.log"
 case $action in
   start)

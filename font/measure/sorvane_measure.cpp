@@ -51,17 +51,14 @@ QString codeName(char c) { return QStringLiteral("\"%1\"").arg(QChar::fromLatin1
 int checkPracticeFilesFit(const WordRenderer &r, const QStringList &files) {
     int words = 0, failures = 0;
     for (const QString &path : files) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
+        QByteArrayList fileWords;
+        if (!practiceFileWords(path, &fileWords)) {
             print(QStringLiteral("FAIL %1: cannot read it").arg(path));
             ++failures;
             continue;
         }
-        while (!f.atEnd()) {
-            const QByteArray word = f.readLine().trimmed();
-            if (word.isEmpty())
-                continue;
-            ++words;
+        words += int(fileWords.size());
+        for (const QByteArray &word : fileWords) {
             for (const QString &why : checkPaneFit(r, {convert(word)}, kTypedPaneHeight).failures) {
                 print(QStringLiteral("FAIL %1: \"%2\": %3").arg(QFileInfo(path).fileName(), QString::fromLatin1(word), why));
                 ++failures;
@@ -216,11 +213,10 @@ int main(int argc, char **argv) {
     paneCodeStrings = codeStrings;
     const QDir lessons(cli.value("lessons"));
     for (const QFileInfo &lesson : lessons.entryInfoList({QStringLiteral("[0-9][0-9] *.txt")}, QDir::Files)) {
-        QFile f(lesson.filePath());
-        if (f.open(QIODevice::ReadOnly))
-            while (!f.atEnd())
-                if (const QByteArray w = f.readLine().trimmed(); !w.isEmpty())
-                    paneCodeStrings << convert(w);
+        QByteArrayList lessonWords;
+        practiceFileWords(lesson.filePath(), &lessonWords);
+        for (const QByteArray &w : lessonWords)
+            paneCodeStrings << convert(w);
     }
     for (const CheckResult &c : {checkCoverageAndName(r), checkQtLayout(r, cli.value("sorvane"), codeStrings),
                                  checkStemJoins(r, codeStrings), checkPaneFit(r, paneCodeStrings)}) {

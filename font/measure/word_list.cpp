@@ -5,6 +5,16 @@
 
 namespace sorvane {
 
+bool practiceFileWords(const QString &path, QByteArrayList *words) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    while (!f.atEnd())
+        if (const QByteArray w = f.readLine().trimmed(); !w.isEmpty())
+            words->append(w);
+    return true;
+}
+
 QByteArrayList wordsFromRecipe(const QString &recipeFile, const QString &wordFile, QString *error) {
     QFile recipe(recipeFile), words(wordFile);
     if (!recipe.open(QIODevice::ReadOnly)) {

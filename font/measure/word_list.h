@@ -10,4 +10,8 @@ namespace sorvane {
 // recipe order, or sets `error`.
 QByteArrayList wordsFromRecipe(const QString &recipeFile, const QString &wordFile, QString *error);
 
+// The words of a practice file (a word a line, blank lines skipped), or false when the
+// file cannot be read.
+bool practiceFileWords(const QString &path, QByteArrayList *words);
+
 }  // namespace sorvane
