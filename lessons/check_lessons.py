@@ -67,8 +67,9 @@ def check_file(lesson, data, known):
     return words, problems
 
 
-def pane_problems(measure, paths):
-    """The measuring tool's verdict on every word of the files, by file name."""
+def pane_problems(measure, paths, words):
+    """The measuring tool's verdict on every word of the files, by file name. `words` is
+    how many words the files hold: the tool must have drawn every one of them."""
     run = subprocess.run([str(measure), "--pane-fit", *map(str, paths)], capture_output=True, text=True)
     found = collections.defaultdict(list)
     for name, rest in re.findall(r"^FAIL (.+?): (.*)$", run.stdout, re.M):
@@ -76,6 +77,10 @@ def pane_problems(measure, paths):
     summary = run.stdout.strip().splitlines()[-1:] or [run.stderr.strip()]
     if run.returncode != 0 and not found:
         found["(measuring tool)"].append(f"exit {run.returncode}: {run.stdout}{run.stderr}")
+    drawn = re.search(r"^(\d+) words of \d+ practice files", run.stdout, re.M)
+    if not drawn or int(drawn.group(1)) != words:
+        found["(measuring tool)"].append(
+            f"drew {drawn.group(1) if drawn else 'no'} words, but the lessons hold {words}: {summary[0]}")
     return found, summary[0]
 
 
@@ -109,7 +114,8 @@ def main() -> int:
             if earlier is not lesson:
                 problems[lesson.file_name].append(f"{word}: already in {earlier.file_name}")
 
-    pane, pane_summary = pane_problems(args.measure, [args.dir / l.file_name for l in words_of])
+    pane, pane_summary = pane_problems(args.measure, [args.dir / l.file_name for l in words_of],
+                                       sum(len(w) for w in words_of.values()))
     for name, found in pane.items():
         problems[name] += found
 
