@@ -1,0 +1,115 @@
+// What a practice run shows, and what it asks of the world outside it.
+//
+// The run (practicerun.h) decides everything; an edition (the Qt window, the Win32
+// window, the web page) implements View with its own controls and Services with its own
+// clock, files and converter. Each View call maps onto one plain control call: none of
+// them may call back into the run. Text is UTF-16 throughout.
+#ifndef TARNWICK_CORE_VIEW_H
+#define TARNWICK_CORE_VIEW_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// Labels whose caption the run sets. lblianxi holds the target word off-screen, Label1
+// is the hint, Label2 the hidden holder of the last glyph code string.
+enum class Caption { lbtime, lbshudu, lbZql, Label1, lblianxi, Label2 };
+// The glyph panes: Picture1 the target word, Picture2 the typed text.
+enum class Pane { Picture1, Picture2 };
+// Image1 the check mark, Image2 the cross.
+enum class Mark { Image1, Image2 };
+enum class MessageIcon { None, Exclamation, Critical };
+
+// Colours of the letter blocks lb1..lb12, 0x00BBGGRR.
+namespace blockcolour {
+inline constexpr std::uint32_t kNeutral = 0xFFFFFF;  // white
+inline constexpr std::uint32_t kRight = 0x00C000;    // green
+inline constexpr std::uint32_t kWrong = 0x0000FF;    // red
+} // namespace blockcolour
+
+// The Open File dialog of starting a run.
+struct OpenFileRequest
+{
+    std::u16string initialFolder;                 // the program's folder
+    std::u16string defaultExtension = u"*.txt";
+    std::u16string filter = u"练习文件(*.txt)|*.txt";  // "description|pattern"
+};
+
+class View
+{
+public:
+    virtual ~View() = default;
+
+    virtual void setCaption(Caption label, const std::u16string &text) = 0;
+    // Label1 (the hint) and lblianxi are shown and hidden; the others always show.
+    virtual void setLabelVisible(Caption label, bool visible) = 0;
+    // Block p (1..12) takes colour `bgr`.
+    virtual void setBlockColour(int p, std::uint32_t bgr) = 0;
+    virtual void setMarkVisible(Mark mark, bool visible) = 0;
+    // Clears the pane and draws `glyphs` (a glyph code string, possibly empty) with the
+    // display font turned by 270 degrees, the pen at x = 50, y = 0 pixels.
+    virtual void drawScript(Pane pane, const std::u16string &glyphs) = 0;
+
+    // The input box. Setting its text is no typing: the edition must not report it back
+    // as a change.
+    virtual void setInputText(const std::u16string &text) = 0;
+    virtual void setInputEnabled(bool enabled) = 0;
+    virtual void focusInput() = 0;
+
+    // Timer1: started (again from now) with a 1000 ms interval, or stopped. Each tick
+    // calls PracticeRun::Timer1_Timer.
+    virtual void setTimer1(bool running) = 0;
+    // The catch-up of an early tick: one call of PracticeRun::clockCatchUp after `ms`
+    // milliseconds; 0 cancels a pending one.
+    virtual void setCatchUp(int ms) = 0;
+
+    // A message box with an OK button and the caption "Velmora". Nothing in the run
+    // waits for its answer.
+    virtual void showMessage(const std::u16string &text, MessageIcon icon) = 0;
+    // Shows the Open File dialog. The edition answers with PracticeRun::fileChosen,
+    // before this call returns (a modal dialog) or later (a page's dialog).
+    virtual void requestFile(const OpenFileRequest &request) = 0;
+};
+
+// A practice file's bytes, read front to back.
+class ByteSource
+{
+public:
+    virtual ~ByteSource() = default;
+    // Up to `size` bytes into `buffer`; 0 at the end.
+    virtual std::size_t read(char *buffer, std::size_t size) = 0;
+};
+
+// The converter library's entry point as the run calls it: 8-bit text in the code page
+// (codepage.h) in, glyph codes out.
+class Converter
+{
+public:
+    virtual ~Converter() = default;
+    // The glyph code string of `text` (NUL-terminated), or nullptr when the library
+    // cannot be used; `wordCount` receives the word count.
+    virtual const char *fQuorrin(const char *text, std::int32_t *wordCount) = 0;
+    // A failure to report once (why the library cannot be used), then empty.
+    virtual std::u16string takeFailure() = 0;
+};
+
+class Services
+{
+public:
+    virtual ~Services() = default;
+    // The time of day in seconds since local midnight, in single precision.
+    virtual float secondsSinceMidnight() = 0;
+    // Opens a practice file for reading, or returns nullptr with `error` set to a
+    // Chinese sentence saying why (missing, a folder, not a plain file, unreadable).
+    virtual std::unique_ptr<ByteSource> openFile(const std::u16string &path, std::u16string &error) = 0;
+    virtual Converter &converter() = 0;
+    // The folder the Open File dialog opens in: the program's own.
+    virtual std::u16string programFolder() = 0;
+};
+
+} // namespace core
+
+#endif

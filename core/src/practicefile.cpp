@@ -1,0 +1,273 @@
+#include "core/practicefile.h"
+
+#include "core/codepage.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace core {
+
+namespace {
+
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+bool isBlank(int c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
+bool isControl(int c) { return (c >= 0 && c < 0x20) || c == 0x7F; }
+
+bool startsWith(const std::string &s, const char *prefix)
+{
+    const std::size_t n = std::strlen(prefix);
+    return s.size() >= n && s.compare(0, n, prefix) == 0;
+}
+
+} // namespace
+
+PracticeFile::PracticeFile(std::unique_ptr<ByteSource> source) : m_source(std::move(source)) {}
+
+PracticeFile::Encoding PracticeFile::encoding()
+{
+    if (!m_chosen)
+        chooseEncoding();
+    return m_encoding;
+}
+
+void PracticeFile::chooseEncoding()
+{
+    m_chosen = true;
+    m_buffer.resize(kChunkBytes);
+    const std::size_t got = m_source ? m_source->read(m_buffer.data(), kChunkBytes) : 0;
+    m_buffer.resize(got);
+    m_pos = 0;
+    if (startsWith(m_buffer, "\xEF\xBB\xBF")) {
+        m_encoding = Encoding::Utf8;
+        m_pos = 3;
+        return;
+    }
+    const bool le = startsWith(m_buffer, "\xFF\xFE"), be = startsWith(m_buffer, "\xFE\xFF");
+    if (le || be) {
+        m_encoding = le ? Encoding::Utf16LE : Encoding::Utf16BE;
+        // The rest of the first chunk, as UTF-8 like every later chunk.
+        std::string rest = m_buffer.substr(2);
+        m_buffer.clear();
+        m_utf16Carry = std::move(rest);
+        std::u16string units;
+        std::size_t k = 0;
+        for (; k + 1 < m_utf16Carry.size(); k += 2) {
+            const auto a = static_cast<unsigned char>(m_utf16Carry[k]);
+            const auto b = static_cast<unsigned char>(m_utf16Carry[k + 1]);
+            units.push_back(char16_t(le ? (b << 8 | a) : (a << 8 | b)));
+        }
+        m_utf16Carry.erase(0, k);
+        // A high surrogate at the end waits for its partner in the next chunk.
+        if (!units.empty() && units.back() >= 0xD800 && units.back() <= 0xDBFF) {
+            const char16_t u = units.back();
+            units.pop_back();
+            m_utf16Carry.insert(0, le ? std::string{char(u & 0xFF), char(u >> 8)}
+                                      : std::string{char(u >> 8), char(u & 0xFF)});
+        }
+        m_buffer = toUtf8(units);
+        return;
+    }
+    m_encoding = isUtf8Prefix(m_buffer) ? Encoding::Utf8 : Encoding::Gb18030;
+}
+
+std::size_t PracticeFile::readChunk()
+{
+    m_buffer.resize(kChunkBytes);
+    const std::size_t got = m_source ? m_source->read(m_buffer.data(), kChunkBytes) : 0;
+    m_buffer.resize(got);
+    if (got > 0 && (m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE)) {
+        const bool le = m_encoding == Encoding::Utf16LE;
+        std::string bytes = m_utf16Carry + m_buffer;
+        m_utf16Carry.clear();
+        std::u16string units;
+        std::size_t k = 0;
+        for (; k + 1 < bytes.size(); k += 2) {
+            const auto a = static_cast<unsigned char>(bytes[k]);
+            const auto b = static_cast<unsigned char>(bytes[k + 1]);
+            units.push_back(char16_t(le ? (b << 8 | a) : (a << 8 | b)));
+        }
+        m_utf16Carry = bytes.substr(k);
+        if (!units.empty() && units.back() >= 0xD800 && units.back() <= 0xDBFF) {
+            const char16_t u = units.back();
+            units.pop_back();
+            m_utf16Carry.insert(0, le ? std::string{char(u & 0xFF), char(u >> 8)}
+                                      : std::string{char(u >> 8), char(u & 0xFF)});
+        }
+        m_buffer = toUtf8(units);
+    }
+    return got;
+}
+
+bool PracticeFile::fill()
+{
+    if (!m_chosen)
+        chooseEncoding();
+    if (m_pos < m_buffer.size())
+        return true;
+    m_pos = 0;
+    m_buffer.clear();
+    // A UTF-16 chunk of one odd byte decodes to nothing; read on until text or the end.
+    while (readChunk() > 0) {
+        if (!m_buffer.empty())
+            return true;
+    }
+    return false;
+}
+
+int PracticeFile::peekByte()
+{
+    return fill() ? static_cast<unsigned char>(m_buffer[m_pos]) : -1;
+}
+
+int PracticeFile::takeByte()
+{
+    const int c = peekByte();
+    if (c != -1) {
+        ++m_pos;
+        ++m_scanned;
+    }
+    return c;
+}
+
+bool PracticeFile::atEnd() { return peekByte() == -1; }
+
+void PracticeFile::skipLineEnd(int first)
+{
+    if (first == '\r' && peekByte() == '\n')
+        takeByte();
+}
+
+void PracticeFile::append(std::string &field, int c)
+{
+    if (c == '\t')
+        c = ' ';
+    else if (isControl(c))
+        return;
+    if (field.size() < kMaxFieldBytes)
+        field.push_back(char(c));
+}
+
+std::u16string PracticeFile::readField()
+{
+    // Every byte of the field counts, its leading blanks and closing delimiter included;
+    // kOverlong stands for the byte past kMaxScanBytes, which is never taken.
+    constexpr int kOverlong = -2;
+    m_scanned = 0;
+    const auto next = [this](bool take) {
+        if (m_scanned >= kMaxScanBytes)
+            return kOverlong;
+        return take ? takeByte() : peekByte();
+    };
+    const auto closes = [](int c) { return c < 0 || c == ',' || isLineEnd(c); };
+
+    int c;
+    while (isBlank(c = next(false)))
+        takeByte();
+
+    std::string field;
+    bool trimEnd = true;
+    if (c == '"') {
+        takeByte();
+        while ((c = next(true)) >= 0 && c != '"' && !isLineEnd(c))
+            append(field, c);
+        if (c == '"') {
+            trimEnd = false;
+            while (!closes(c = next(true))) {
+            }
+        }
+    } else if (c != -1 && c != kOverlong) {
+        while (!closes(c = next(true)))
+            append(field, c);
+    }
+    if (c == kOverlong) {
+        // No practice file has a field this long: stop reading, whatever is left.
+        m_overlong = true;
+        m_source.reset();
+        m_buffer.clear();
+        m_pos = 0;
+        return {};
+    }
+    if (trimEnd) {
+        std::size_t keep = field.size();
+        while (keep > 0 && isBlank(field[keep - 1]))
+            --keep;
+        field.resize(keep);
+    }
+    if (isLineEnd(c))
+        skipLineEnd(c);
+    return decode(field);
+}
+
+std::u16string PracticeFile::decode(const std::string &bytes)
+{
+    if (m_encoding == Encoding::Gb18030)
+        return fromAnsi(bytes);
+    bool valid = true;
+    std::u16string text = fromUtf8(bytes, &valid);
+    // A field cut at kMaxFieldBytes may end inside a character; that alone does not make
+    // it GB18030. Any other invalid field is GB18030 on its own.
+    if (valid || (bytes.size() >= kMaxFieldBytes && isUtf8Prefix(bytes)))
+        return text;
+    return fromAnsi(bytes);
+}
+
+std::size_t MemorySource::read(char *buffer, std::size_t size)
+{
+    const std::size_t n = std::min(size, m_bytes.size() - m_pos);
+    std::memcpy(buffer, m_bytes.data() + m_pos, n);
+    m_pos += n;
+    return n;
+}
+
+namespace {
+
+class StreamSource : public ByteSource
+{
+public:
+    explicit StreamSource(std::ifstream stream) : m_stream(std::move(stream)) {}
+    std::size_t read(char *buffer, std::size_t size) override
+    {
+        if (!m_stream)
+            return 0;
+        m_stream.read(buffer, std::streamsize(size));
+        return std::size_t(m_stream.gcount());
+    }
+
+private:
+    std::ifstream m_stream;
+};
+
+} // namespace
+
+std::unique_ptr<ByteSource> openPlainFile(const std::u16string &path, std::u16string &error)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p(path);
+    const fs::file_status status = fs::status(p, ec);
+    if (ec || !fs::exists(status)) {
+        error = u"文件不存在。";
+        return nullptr;
+    }
+    if (fs::is_directory(status)) {
+        error = u"这是一个文件夹，不是文件。";
+        return nullptr;
+    }
+    // Devices and pipes may never end or block on open; a practice file is a plain file.
+    if (!fs::is_regular_file(status)) {
+        error = u"这不是普通文件。";
+        return nullptr;
+    }
+    std::ifstream stream(p, std::ios::binary);
+    if (!stream.is_open()) {
+        error = u"无法读取该文件。";
+        return nullptr;
+    }
+    return std::make_unique<StreamSource>(std::move(stream));
+}
+
+} // namespace core

@@ -1,0 +1,143 @@
+#include "core/texts.h"
+
+#include "core/practicefile.h"
+
+#include <cmath>
+
+namespace core {
+
+namespace {
+
+std::u16string ascii(const std::string &s) { return std::u16string(s.begin(), s.end()); }
+
+std::u16string twoDigits(std::int64_t n)
+{
+    return ascii((n < 10 ? "0" : "") + std::to_string(n));
+}
+
+} // namespace
+
+bool hasPracticeExtension(const std::u16string &fileName)
+{
+    if (fileName.size() < 4)
+        return false;
+    std::u16string tail = fileName.substr(fileName.size() - 4);
+    for (char16_t &c : tail) {
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - u'a' + u'A');
+    }
+    return tail == u".TXT";
+}
+
+std::u16string notPracticeFileMessage(const std::u16string &fileName)
+{
+    return u"\n" + fileName + u" 不是练习文本文件（*.TXT）！";
+}
+
+std::u16string badFormatMessage() { return u"练习文件格式不正确。"; }
+
+std::u16string cannotOpenMessage(const std::u16string &fileName, const std::u16string &reason)
+{
+    return u"无法打开练习文件：\n" + fileName + u"\n" + reason;
+}
+
+std::u16string overlongFieldMessage(const std::u16string &fileName)
+{
+    return fileName + u"\n不是练习文件：其中有一行超过 " + ascii(std::to_string(PracticeFile::kMaxScanBytes / 1024))
+        + u" KB。\n练习文件是文本文件，每行一个单词。";
+}
+
+std::u16string libraryMissingMessage(const std::u16string &path)
+{
+    return u"找不到满文转换库文件：\n" + path + u"\n满文字形将无法显示。";
+}
+
+std::u16string libraryNotLoadedMessage(const std::u16string &path, const std::u16string &reason)
+{
+    return u"无法加载满文转换库文件：\n" + path + u"\n" + reason + u"\n满文字形将无法显示。";
+}
+
+std::u16string libraryWithoutExportMessage(const std::u16string &path)
+{
+    return u"满文转换库文件中没有函数 fQuorrin：\n" + path + u"\n满文字形将无法显示。";
+}
+
+std::u16string blankSigned(std::int64_t number)
+{
+    return (number < 0 ? u"-" : u" ") + ascii(std::to_string(number < 0 ? -number : number));
+}
+
+double elapsedSeconds(float now, float start)
+{
+    double elapsed = double(now) - double(start);
+    if (elapsed < 0)
+        elapsed += kSecondsPerDay;
+    return elapsed;
+}
+
+int msUntilDueSecond(double elapsedSeconds)
+{
+    const double toNext = std::ceil(elapsedSeconds) - elapsedSeconds;
+    if (!(toNext > 0 && toNext < kEarlyTickSeconds))
+        return 0;
+    // The micro-second slack keeps 1 - 0.96 = 0.04000000000000004 at 40 ms.
+    return int(std::ceil(toNext * 1000.0 - 1e-6)) + kTickMarginMs;
+}
+
+std::u16string clockText(double elapsedSeconds)
+{
+    const std::int64_t total = elapsedSeconds > 0 ? std::int64_t(std::floor(elapsedSeconds)) : 0;
+    return blankSigned(total / 3600) + u":" + twoDigits((total / 60) % 60) + u":" + twoDigits(total % 60);
+}
+
+std::optional<std::u16string> speedText(std::int16_t typedChars, double elapsedSeconds)
+{
+    if (!(elapsedSeconds > 0))
+        return std::nullopt;
+    const double perMinute = std::floor(double(typedChars) / elapsedSeconds * 60.0);
+    return blankSigned(std::int64_t(perMinute)) + u" CPM";
+}
+
+std::optional<int> accuracyPercent(std::int16_t rightWords, std::int16_t words)
+{
+    if (words <= 0)
+        return std::nullopt;
+    return int(std::floor(double(rightWords) / double(words) * 100.0));
+}
+
+RunScore finishScore(std::int16_t words, std::int16_t rightWords)
+{
+    const std::optional<int> accuracy = accuracyPercent(rightWords, words);
+    if (!accuracy)
+        return {std::u16string(), u"练习文件中没有单词，请选择其他练习文件。"};
+
+    RunScore score;
+    const std::u16string full = blankSigned(*accuracy);
+    score.accuracyCaption = full.size() > 3 ? full.substr(full.size() - 3) : full;
+    // The message is chosen by the number the caption shows, as it is read back.
+    int shown = 0;
+    for (char16_t c : score.accuracyCaption) {
+        if (c >= u'0' && c <= u'9')
+            shown = shown * 10 + (c - u'0');
+    }
+
+    std::u16string opening, verb = u"你打对了", closing;
+    if (shown >= 100) {
+        opening = u"恭喜你,";
+        closing = u"个,全对了！";
+    } else if (shown >= 80) {
+        closing = u"个,太棒了！";
+    } else if (shown >= 60) {
+        closing = u"个,还不错！";
+    } else if (shown > 0) {
+        verb = u"你只打对了";
+        closing = u"个,还需要努力！";
+    } else {
+        closing = u"个,怎么搞的？全错了，努力呀！";
+    }
+    score.message = opening + u"练习文件共有" + blankSigned(words) + u"个单词，" + u"\n" + verb
+        + blankSigned(rightWords) + closing;
+    return score;
+}
+
+} // namespace core

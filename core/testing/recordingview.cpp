@@ -1,0 +1,173 @@
+#include "recordingview.h"
+
+#include "core/codepage.h"
+
+namespace script {
+
+namespace {
+
+const char *captionName(core::Caption c)
+{
+    switch (c) {
+    case core::Caption::lbtime: return "lbtime";
+    case core::Caption::lbshudu: return "lbshudu";
+    case core::Caption::lbZql: return "lbZql";
+    case core::Caption::Label1: return "Label1";
+    case core::Caption::lblianxi: return "lblianxi";
+    case core::Caption::Label2: return "Label2";
+    }
+    return "?";
+}
+
+} // namespace
+
+RecordingView::RecordingView(core::Converter &converter) : m_converter(converter)
+{
+    m_state.blocks.fill(core::blockcolour::kNeutral);
+    m_state.lbtime = u"0:00:00";
+    m_state.lbshudu = u"0 CPM";
+    practice.Form_Load();
+}
+
+void RecordingView::setCaption(core::Caption label, const std::u16string &text)
+{
+    calls.push_back(std::string("setCaption ") + captionName(label) + " " + utf8(text));
+    switch (label) {
+    case core::Caption::lbtime: m_state.lbtime = text; break;
+    case core::Caption::lbshudu: m_state.lbshudu = text; break;
+    case core::Caption::lbZql: m_state.lbZql = text; break;
+    case core::Caption::Label1: m_state.Label1 = text; break;
+    case core::Caption::lblianxi: m_state.lblianxi = text; break;
+    case core::Caption::Label2: break;
+    }
+}
+
+void RecordingView::setLabelVisible(core::Caption label, bool visible)
+{
+    calls.push_back(std::string("setLabelVisible ") + captionName(label) + (visible ? " 1" : " 0"));
+    if (label == core::Caption::Label1)
+        m_state.label1Visible = visible;
+}
+
+void RecordingView::setBlockColour(int p, std::uint32_t bgr)
+{
+    calls.push_back("setBlockColour " + std::to_string(p) + " " + std::to_string(bgr));
+    m_state.blocks.at(std::size_t(p - 1)) = bgr;
+}
+
+void RecordingView::setMarkVisible(core::Mark mark, bool visible)
+{
+    calls.push_back(std::string("setMarkVisible ") + (mark == core::Mark::Image1 ? "Image1" : "Image2")
+                    + (visible ? " 1" : " 0"));
+    (mark == core::Mark::Image1 ? m_state.check : m_state.cross) = visible;
+}
+
+void RecordingView::drawScript(core::Pane pane, const std::u16string &glyphs)
+{
+    calls.push_back(std::string("drawScript ") + (pane == core::Pane::Picture1 ? "Picture1 " : "Picture2 ")
+                    + utf8(glyphs));
+    (pane == core::Pane::Picture1 ? m_state.picture1 : m_state.picture2) = glyphs;
+}
+
+void RecordingView::setInputText(const std::u16string &text)
+{
+    calls.push_back("setInputText " + utf8(text));
+    m_state.input = text;
+}
+
+void RecordingView::setInputEnabled(bool enabled)
+{
+    calls.push_back(std::string("setInputEnabled ") + (enabled ? "1" : "0"));
+    m_state.inputEnabled = enabled;
+}
+
+void RecordingView::showMessage(const std::u16string &text, core::MessageIcon icon)
+{
+    calls.push_back("showMessage " + utf8(text));
+    m_messages.push_back({text, icon});
+}
+
+void RecordingView::requestFile(const core::OpenFileRequest &request)
+{
+    calls.push_back("requestFile");
+    requests.push_back(request);
+    // A modal dialog: the answer comes before the call returns.
+    practice.fileChosen(m_answer);
+}
+
+std::unique_ptr<core::ByteSource> RecordingView::openFile(const std::u16string &path, std::u16string &error)
+{
+    const auto it = m_files.find(path);
+    if (it == m_files.end()) {
+        error = u"文件不存在。";
+        return nullptr;
+    }
+    return std::make_unique<core::MemorySource>(it->second);
+}
+
+std::u16string RecordingView::pathOf(const std::string &name) { return u"/lessons/" + utf16(name); }
+
+void RecordingView::writeFile(const std::string &name, const std::string &bytes)
+{
+    m_files[pathOf(name)] = bytes;
+}
+
+void RecordingView::clickStart(const std::u16string &path)
+{
+    m_answer = path;
+    practice.ImgStart_Click();
+}
+
+void RecordingView::typeChar(char16_t c)
+{
+    // A key press: key down first (a letter's code is its upper-case character), then the
+    // box inserts the character at its end, unless the input box is disabled.
+    if (!m_state.inputEnabled)
+        return;
+    int code = 0xFF;   // a key the run does not know
+    if (c >= u'a' && c <= u'z')
+        code = int(c - u'a' + u'A');
+    else if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ')
+        code = int(c);
+    else if (c == u'\'')
+        code = 0xDE;   // the apostrophe key; its character code is that of Right
+    practice.txtInput_KeyDown(code, 0, m_state.input);
+    if (code == 0)
+        return;
+    m_state.input.push_back(c);
+    practice.txtInput_Change(m_state.input);
+}
+
+void RecordingView::pressKey(int keyCode)
+{
+    if (!m_state.inputEnabled)
+        return;
+    int code = keyCode;
+    practice.txtInput_KeyDown(code, 0, m_state.input);
+    // What the box does with a key it was left: Backspace deletes the last character.
+    if (code == core::key::kBack && !m_state.input.empty()) {
+        m_state.input.pop_back();
+        practice.txtInput_Change(m_state.input);
+    }
+}
+
+void RecordingView::fireCatchUp()
+{
+    m_state.catchUpMs = 0;
+    practice.clockCatchUp();
+}
+
+std::vector<Message> RecordingView::takeMessages()
+{
+    std::vector<Message> out;
+    out.swap(m_messages);
+    return out;
+}
+
+std::u16string RecordingView::glyphsOf(const std::u16string &word)
+{
+    std::int32_t count = 0;
+    return core::convertText(m_converter, word, count).value_or(std::u16string());
+}
+
+} // namespace script

@@ -1,0 +1,87 @@
+// Texts of a run: the extension check, the clock, speed and score.
+#include "core/texts.h"
+
+#include <gtest/gtest.h>
+
+using namespace core;
+
+TEST(Texts, PracticeExtension)
+{
+    for (const char16_t *ok : {u"LESSON.TxT", u"a.txt", u".txt", u"/课/第一课.TXT"})
+        EXPECT_TRUE(hasPracticeExtension(ok));
+    for (const char16_t *bad : {u"lesson.text", u"a.txt.bak", u"t", u"txt", u""})
+        EXPECT_FALSE(hasPracticeExtension(bad));
+}
+
+TEST(Texts, BlankSigned)
+{
+    EXPECT_EQ(blankSigned(0), u" 0");
+    EXPECT_EQ(blankSigned(45), u" 45");
+    EXPECT_EQ(blankSigned(-3), u"-3");
+    EXPECT_EQ(blankSigned(32767), u" 32767");
+}
+
+TEST(Texts, Clock)
+{
+    const std::pair<double, const char16_t *> cases[] = {
+        {0.0, u" 0:00:00"},     {59.6, u" 0:00:59"},   {65.0, u" 0:01:05"}, {3599.99, u" 0:59:59"},
+        {3725.0, u" 1:02:05"}, {36609.0, u" 10:10:09"}, {-5.0, u" 0:00:00"},
+    };
+    for (const auto &[elapsed, text] : cases)
+        EXPECT_EQ(clockText(elapsed), text) << elapsed;
+}
+
+TEST(Texts, EarlyTickWaits)
+{
+    const std::pair<double, int> cases[] = {
+        {0.96, 40 + kTickMarginMs}, {1.95, 50 + kTickMarginMs}, {2.9995, 1 + kTickMarginMs},
+        {1.0, 0}, {1.02, 0}, {59.6, 0}, {0.0, 0},
+    };
+    for (const auto &[elapsed, wait] : cases)
+        EXPECT_EQ(msUntilDueSecond(elapsed), wait) << elapsed;
+}
+
+TEST(Texts, Speed)
+{
+    EXPECT_EQ(speedText(10, 20.0), u" 30 CPM");
+    EXPECT_EQ(speedText(7, 9.0), u" 46 CPM");
+    EXPECT_EQ(speedText(0, 5.0), u" 0 CPM");
+    EXPECT_EQ(speedText(1, 0.25), u" 240 CPM");
+    EXPECT_EQ(speedText(3, 0.0), std::nullopt);
+    EXPECT_EQ(speedText(3, -1.0), std::nullopt);
+}
+
+TEST(Texts, ClockAcrossMidnight)
+{
+    EXPECT_EQ(clockText(elapsedSeconds(3665.0f, 3600.0f)), u" 0:01:05");
+    EXPECT_EQ(clockText(elapsedSeconds(5.0f, 86340.0f)), u" 0:01:05");
+    EXPECT_EQ(clockText(elapsedSeconds(86399.5f, 86399.0f)), u" 0:00:00");
+    EXPECT_EQ(clockText(elapsedSeconds(125.0f, 82800.0f)), u" 1:02:05");
+}
+
+TEST(Texts, Score)
+{
+    const struct
+    {
+        std::int16_t words, right;
+        const char16_t *caption, *message;
+    } cases[] = {
+        {20, 20, u"100", u"恭喜你,练习文件共有 20个单词，\n你打对了 20个,全对了！"},
+        {20, 17, u" 85", u"练习文件共有 20个单词，\n你打对了 17个,太棒了！"},
+        {5, 4, u" 80", u"练习文件共有 5个单词，\n你打对了 4个,太棒了！"},
+        {20, 13, u" 65", u"练习文件共有 20个单词，\n你打对了 13个,还不错！"},
+        {5, 3, u" 60", u"练习文件共有 5个单词，\n你打对了 3个,还不错！"},
+        {100, 57, u" 56", u"练习文件共有 100个单词，\n你只打对了 57个,还需要努力！"},
+        {100, 29, u" 28", u"练习文件共有 100个单词，\n你只打对了 29个,还需要努力！"},
+        {20, 1, u" 5", u"练习文件共有 20个单词，\n你只打对了 1个,还需要努力！"},
+        {200, 1, u" 0", u"练习文件共有 200个单词，\n你打对了 1个,怎么搞的？全错了，努力呀！"},
+        {20, 0, u" 0", u"练习文件共有 20个单词，\n你打对了 0个,怎么搞的？全错了，努力呀！"},
+        {32767, 32767, u"100", u"恭喜你,练习文件共有 32767个单词，\n你打对了 32767个,全对了！"},
+        {0, 0, u"", u"练习文件中没有单词，请选择其他练习文件。"},
+    };
+    for (const auto &c : cases) {
+        const RunScore score = finishScore(c.words, c.right);
+        EXPECT_EQ(score.accuracyCaption, c.caption) << c.right << " of " << c.words;
+        EXPECT_EQ(score.message, c.message) << c.right << " of " << c.words;
+    }
+}
