@@ -71,6 +71,23 @@ TEST(OpenFileDialog, OpensInTheProgramFolderWithThePracticeFilter)
     EXPECT_TRUE(driver.takeMessages().empty());
 }
 
+// The keys the run swallows never reach the box: the arrows do not move the caret, so a
+// letter typed after them still goes to the end.
+TEST(InputBox, SwallowedKeysNeverReachTheBox)
+{
+    win32test::Win32Driver driver(freshFolder());
+    driver.writeFile("a.txt", "manju\r\n");
+    driver.clickStart(driver.pathOf("a.txt"));
+    driver.typeChar(u'm');
+    driver.typeChar(u'a');
+    driver.pressKey(core::key::kLeft);
+    driver.pressKey(core::key::kUp);
+    driver.pressKey(core::key::kEscape);
+    driver.typeChar(u'n');
+    EXPECT_EQ(driver.state().input, u"man");
+    EXPECT_EQ(driver.state().picture2, driver.glyphsOf(u"man"));
+}
+
 // The About window: modal over the main window with its texts, closed by 好 as the
 // default button (Enter) and as the cancel button (Esc); built afresh each time.
 TEST(AboutWindow, IsModalAndClosesWithItsButton)
