@@ -66,9 +66,15 @@ LOGFONTA CLogFont::record(const StdFont &font, float rotation, int dpi)
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     lf.lfQuality = PROOF_QUALITY;
     lf.lfPitchAndFamily = 0;
-    // The face name in the 8-bit code page; one that does not fit GDI's field is cut.
-    const std::string face = core::toAnsi(font.Name);
-    std::memcpy(lf.lfFaceName, face.data(), std::min(face.size(), sizeof lf.lfFaceName - 1));
+    // The face name in the 8-bit code page; one that does not fit GDI's field with its
+    // NUL loses characters at its end (whole ones).
+    std::u16string name = font.Name;
+    std::string face = core::toAnsi(name);
+    while (face.size() > sizeof lf.lfFaceName - 1) {
+        name.pop_back();
+        face = core::toAnsi(name);
+    }
+    std::memcpy(lf.lfFaceName, face.data(), face.size());
     return lf;
 }
 

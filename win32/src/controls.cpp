@@ -3,6 +3,7 @@
 #include "glyphrun.h"
 #include "wide.h"
 
+#include <cmath>
 #include <memory>
 
 namespace win32::controls {
@@ -215,6 +216,8 @@ struct Pane
     int x, y;
     HFONT font = nullptr;
     bool tableMatches = false;
+    POINT baseline{};   // from the top of the character cell to the baseline, turned with the text
+    int emPixels = 0;   // the font's em
 };
 
 LRESULT CALLBACK paneProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
@@ -227,9 +230,11 @@ LRESULT CALLBACK paneProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         const std::wstring text = windowText(hwnd);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+        // The pen is the top of the character cell; the baseline lies the font's
+        // typographic ascent below it (see setGlyphPaneFont).
+        SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
         HGDIOBJ old = SelectObject(dc, d->font);
-        glyphs::draw(dc, d->x, d->y, u16(text), d->tableMatches);
+        glyphs::draw(dc, d->x + d->baseline.x, d->y + d->baseline.y, u16(text), d->tableMatches, d->emPixels);
         SelectObject(dc, old);
     };
     switch (msg) {
@@ -329,6 +334,20 @@ void setGlyphPaneFont(HWND pane, HFONT font)
     HDC dc = GetDC(pane);
     HGDIOBJ old = SelectObject(dc, font);
     d->tableMatches = font && glyphs::fontMatches(glyphs::sorvane(), dc);
+    // GDI's character cell spans the font's Windows ascent and descent, which Sorvane
+    // makes tall enough for all its ink (GDI clips glyphs to them); the lines of the
+    // script are laid out by its typographic ascent, as every other drawing path does.
+    // So the text is placed by its baseline: that ascent below the top of the cell,
+    // "below" turned with the text (to the left at 270 degrees).
+    OUTLINETEXTMETRICW otm{};
+    otm.otmSize = sizeof otm;
+    LOGFONTW lf{};
+    if (font && GetOutlineTextMetricsW(dc, sizeof otm, &otm) && GetObjectW(font, sizeof lf, &lf)) {
+        const double angle = lf.lfEscapement / 10.0 * 3.14159265358979323846 / 180.0;
+        d->baseline = POINT{LONG(std::lround(otm.otmAscent * std::sin(angle))),
+                            LONG(std::lround(otm.otmAscent * std::cos(angle)))};
+        d->emPixels = int(otm.otmTextMetrics.tmHeight - otm.otmTextMetrics.tmInternalLeading);
+    }
     SelectObject(dc, old);
     ReleaseDC(pane, dc);
     InvalidateRect(pane, nullptr, FALSE);

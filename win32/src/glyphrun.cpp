@@ -1,5 +1,7 @@
 #include "glyphrun.h"
 
+#include <cmath>
+
 namespace win32::glyphs {
 
 namespace {
@@ -8,7 +10,8 @@ namespace {
 
 const Table &sorvane()
 {
-    static const Table table{kCodeGlyphs, kCaltRules, sizeof kCaltRules / sizeof kCaltRules[0]};
+    static const Table table{kCodeGlyphs, kCaltRules, sizeof kCaltRules / sizeof kCaltRules[0],
+                             kUnitsPerEm, kAdvances, sizeof kAdvances / sizeof kAdvances[0]};
     return table;
 }
 
@@ -49,14 +52,30 @@ bool fontMatches(const Table &table, HDC dc)
     return true;
 }
 
-void draw(HDC dc, int x, int y, std::u16string_view codes, bool useTable)
+std::vector<INT> spacing(const Table &table, const std::vector<WORD> &glyphs, int emPixels)
+{
+    std::vector<INT> dx;
+    dx.reserve(glyphs.size());
+    long long units = 0;   // the pen, in font units
+    INT at = 0;            // the pen, in whole pixels
+    for (const WORD g : glyphs) {
+        units += g < table.glyphCount ? table.advances[g] : 0;
+        const INT next = INT(std::llround(double(units) * emPixels / table.unitsPerEm));
+        dx.push_back(next - at);
+        at = next;
+    }
+    return dx;
+}
+
+void draw(HDC dc, int x, int y, std::u16string_view codes, bool useTable, int emPixels)
 {
     if (codes.empty())
         return;
     const std::vector<WORD> glyphs = useTable ? shape(sorvane(), codes) : std::vector<WORD>();
     if (!glyphs.empty()) {
+        const std::vector<INT> dx = spacing(sorvane(), glyphs, emPixels);
         ExtTextOutW(dc, x, y, ETO_GLYPH_INDEX, nullptr, reinterpret_cast<LPCWSTR>(glyphs.data()),
-                    UINT(glyphs.size()), nullptr);
+                    UINT(glyphs.size()), dx.data());
         return;
     }
     // A code Sorvane lacks (a character typed from another script): GDI's own choice.

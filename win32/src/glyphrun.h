@@ -26,6 +26,9 @@ struct Table
     const unsigned short *codeGlyphs;   // 128 entries, 0 = no glyph
     const CaltRule *rules;
     std::size_t ruleCount;
+    int unitsPerEm;
+    const unsigned short *advances;     // of each glyph, in font units
+    std::size_t glyphCount;
 };
 const Table &sorvane();
 
@@ -38,8 +41,14 @@ std::vector<WORD> shape(const Table &table, std::u16string_view codes);
 // the table was written from.
 bool fontMatches(const Table &table, HDC dc);
 
-// Draws `codes` at (x, y) with the font selected into `dc`: shaped with the table when
-// `useTable` is set and every code has a glyph, else as plain text.
-void draw(HDC dc, int x, int y, std::u16string_view codes, bool useTable);
+// The distances from each glyph to the next in whole pixels, for a font of `emPixels`:
+// each glyph at its exact position (the sum of the advances before it) rounded once, as
+// a shaper places them, not each advance rounded on its own.
+std::vector<INT> spacing(const Table &table, const std::vector<WORD> &glyphs, int emPixels);
+
+// Draws `codes` at (x, y) with the font selected into `dc`, an em of `emPixels`: shaped
+// and spaced with the table when `useTable` is set and every code has a glyph, else as
+// plain text.
+void draw(HDC dc, int x, int y, std::u16string_view codes, bool useTable, int emPixels);
 
 } // namespace win32::glyphs

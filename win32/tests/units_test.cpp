@@ -59,6 +59,11 @@ TEST(CLogFont, RecordFromDescriptionRotationAndResolution)
     EXPECT_THROW(CLogFont::record(font(u"x", 12, 256), 0, 96), std::overflow_error);
     // The face name crosses in the Chinese code page.
     EXPECT_STREQ(CLogFont::record(font(u"宋体", 12), 0, 96).lfFaceName, "\xCB\xCE\xCC\xE5");
+    // A name too long for GDI's 32 bytes with the NUL loses whole characters at its end.
+    std::string fifteen;
+    for (int i = 0; i < 15; ++i)
+        fifteen += "\xCB\xCE";
+    EXPECT_EQ(CLogFont::record(font(u"宋宋宋宋宋宋宋宋宋宋宋宋宋宋宋宋宋", 12), 0, 96).lfFaceName, fifteen);
 }
 
 // The handle is a real GDI font of that record, rebuilt only when something changes.
@@ -123,6 +128,18 @@ TEST(Glyphs, ContextualAlternatesOfTheFont)
     }
     // A code the font lacks: no glyphs, the pane draws plain text.
     EXPECT_TRUE(win32::glyphs::shape(t, u"a\u6C49").empty());
+}
+
+// Glyphs sit at the font's own positions rounded once: a word of many glyphs whose
+// advances are just under 1.5 pixels is as long as their sum, not as the sum of the
+// advances rounded one by one.
+TEST(Glyphs, SpacingRoundsThePenNotEachAdvance)
+{
+    const unsigned short advances[] = {0, 39, 400};   // 1.4976 and 15.36 pixels at 48
+    const win32::glyphs::Table t{nullptr, nullptr, 0, 1250, advances, 3};
+    EXPECT_EQ(win32::glyphs::spacing(t, {1, 1, 1, 1}, 48), (std::vector<INT>{1, 2, 1, 2}));
+    EXPECT_EQ(win32::glyphs::spacing(t, {2, 1, 2}, 48), (std::vector<INT>{15, 2, 15}));
+    EXPECT_EQ(win32::glyphs::spacing(t, {2, 2}, 96), (std::vector<INT>{31, 30}));
 }
 
 // The font the program draws with is the font the table was written from.

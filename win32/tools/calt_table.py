@@ -8,7 +8,10 @@ GDI draws glyphs without OpenType features, so the Windows edition applies the f
 kind the font uses, "this glyph after that glyph becomes a variant" (chain context
 with one glyph of backtrack, one input glyph and a single substitution). It also writes
 the glyph of every character code, so that the program can check at run time that the
-font it draws with is the font the table was made from. Any other kind of rule stops
+font it draws with is the font the table was made from, and every glyph's advance in
+font units: GDI rounds each glyph's advance to whole pixels, so that a word drawn by it
+grows longer than the same word drawn at the font's own advances; the panes place each
+glyph at the font's own position instead, rounded once. Any other kind of rule stops
 the build: drawing would silently differ from shaped text.
 """
 import sys
@@ -79,6 +82,7 @@ def main():
     cmap = font.getBestCmap()
     codes = [gid(cmap[c]) if c in cmap else 0 for c in range(128)]
     rules = [(gid(b), gid(g), gid(v)) for b, g, v in calt_rules(font)]
+    advances = [font['hmtx'][name][0] for name in font.getGlyphOrder()]
     with open(sys.argv[2], 'w', encoding='ascii') as out:
         out.write('// Written by win32/tools/calt_table.py from %s; do not edit.\n'
                   % sys.argv[1].rsplit('/', 1)[-1])
@@ -91,6 +95,12 @@ def main():
         out.write('static constexpr CaltRule kCaltRules[] = {\n')
         for rule in rules:
             out.write('    {%d, %d, %d},\n' % rule)
+        out.write('};\n')
+        out.write('// Units per em, and the advance of each glyph in them.\n')
+        out.write('static constexpr int kUnitsPerEm = %d;\n' % font['head'].unitsPerEm)
+        out.write('static constexpr unsigned short kAdvances[%d] = {\n' % len(advances))
+        for row in range(0, len(advances), 16):
+            out.write('    ' + ', '.join(str(a) for a in advances[row:row + 16]) + ',\n')
         out.write('};\n')
 
 
