@@ -1,128 +1,124 @@
-// The typing check: what the learner types into txtInput is drawn in script, compared
-// letter by letter with the target word, marked on the letter blocks, and a complete
-// word brings the next one. Keys give the hint (F1), skip a word (PageDown, Enter) and
-// take back the last letter (Backspace).
+// What the practice run shows, on the window's controls (core::View), and what it asks
+// of the desktop (core::Services). Each call is one plain control call; setting a text
+// here is no event of the control's.
 #include "Form1.h"
-#include "Form1_practicerun.h"
 
 #include "controls/ImageBox.h"
 #include "controls/Label.h"
+#include "controls/PictureBox.h"
 #include "controls/TextBox.h"
-#include "practice/counters.h"
+#include "controls/units.h"
+#include "core/layout.h"
+#include "practice/brontelbinding.h"
+#include "practice/qtext.h"
+#include "practice/services.h"
 
+#include <QCoreApplication>
+#include <QSignalBlocker>
 #include <QTimer>
 
-namespace {
+using practice::qs;
+using practice::u16;
 
-using blockcolour::kNeutral;
-using blockcolour::kRight;
-using blockcolour::kWrong;
-
-// The character at position p (from 1) of a text; empty past its end.
-QString charAt(const QString &text, int p)
+controls::Label *Form1::captionLabel(core::Caption label) const
 {
-    return p >= 1 && p <= text.size() ? text.mid(p - 1, 1) : QString();
+    switch (label) {
+    case core::Caption::lbtime: return lbtime;
+    case core::Caption::lbshudu: return lbshudu;
+    case core::Caption::lbZql: return lbZql;
+    case core::Caption::Label1: return Label1;
+    case core::Caption::lblianxi: return lblianxi;
+    case core::Caption::Label2: return Label2;
+    }
+    return nullptr;
 }
 
-int16_t length16(const QString &text)
+void Form1::setCaption(core::Caption label, const std::u16string &text)
 {
-    return int16_t(std::min<qsizetype>(text.size(), INT16_MAX));
+    captionLabel(label)->setCaption(qs(text));
 }
 
-} // namespace
-
-void Form1::txtInput_Change()
+void Form1::setLabelVisible(core::Caption label, bool visible)
 {
-    const QString text = txtInput->Text();
-    // Shrinking, and the emptying of the box between words, is no typing.
-    if (text.size() <= oldInput.size())
-        return;
-    oldInput = text;
-    ATypes = practice::saturatingIncrement(ATypes);
-    if (Times == 0) {
+    captionLabel(label)->setVisible(visible);
+}
+
+void Form1::setBlockColour(int p, std::uint32_t bgr)
+{
+    if (controls::Label *block = letterBlock(p))
+        block->setForeColor(controls::bgrColor(bgr));
+}
+
+void Form1::setMarkVisible(core::Mark mark, bool visible)
+{
+    (mark == core::Mark::Image1 ? Image1 : Image2)->setVisible(visible);
+}
+
+void Form1::drawScript(core::Pane which, const std::u16string &glyphs)
+{
+    controls::PictureBox *pane = which == core::Pane::Picture1 ? Picture1 : Picture2;
+    pane->cls();
+    platform::DeviceContext &dc = pane->hDC();
+    const platform::FontHandle kept = dc.selectFont(RotFont->Handle());
+    pane->setCurrentX(core::layout::kScriptX);
+    pane->setCurrentY(core::layout::kScriptY);
+    pane->print(qs(glyphs));
+    dc.selectFont(kept);
+}
+
+void Form1::setInputText(const std::u16string &text)
+{
+    const QSignalBlocker quiet(txtInput);
+    txtInput->setText(qs(text));
+}
+
+void Form1::setInputEnabled(bool enabled)
+{
+    txtInput->setEnabled(enabled);
+    if (enabled)
+        txtInput->show();
+}
+
+void Form1::focusInput() { txtInput->setFocus(); }
+
+void Form1::setTimer1(bool running)
+{
+    if (running)
         Timer1->start();
-        Times = m_run->clock->secondsSinceMidnight();
-    }
-    Jishu = length16(text);
-    const QString typed = charAt(text, Jishu);
-    const QString expected = charAt(Temp, Jishu);
-
-    showScript(text, Picture2);
-
-    if (typed == expected) {
-        setBlock(Jishu, kRight);
-    } else {
-        setBlock(Jishu, kWrong);
-        Image2->show();
-        Image1->hide();
-    }
-    if (text == Temp) {
-        RightTypes = practice::saturatingIncrement(RightTypes);
-        Image2->hide();
-        Image1->show();
-    }
-    // Complete: the word's length, ending in the word's last two letters (wrong letters
-    // before them do not hold the word back, but it is not counted right).
-    if (Jishu == Temp.size() && Temp.right(2) == text.right(2)) {
-        if (!bOver2)
-            Lianxi();
-    }
+    else
+        Timer1->stop();
 }
 
-void Form1::txtInput_KeyDown(int &keyCode, int /*shift*/)
+void Form1::setCatchUp(int ms)
 {
-    using namespace controls;
-    if (keyCode == VK_ESCAPE) {
-        keyCode = 0;
-        return;
-    }
-    if (keyCode == VK_F1) {
-        if (!bHelp) {
-            Label1->show();
-            Label1->setCaption(Temp);
-            bHelp = true;
-        } else {
-            Label1->hide();
-            bHelp = false;
-        }
-        return;
-    }
-    switch (keyCode) {
-    case VK_UP:
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_DOWN:
-        keyCode = 0;
-        break;
-    case VK_NEXT:
-        if (!bOver2)
-            Lianxi();
-        break;
-    case VK_RETURN:
-        if (Jishu >= Temp.size()) {
-            keyCode = 0;
-            Lianxi();
-        }
-        break;
-    case VK_BACK: {
-        // The box deletes the character after this handler; the text still holds it.
-        const QString text = txtInput->Text();
-        Jishu = length16(text);
-        if (Jishu > 0)
-            oldInput = text.left(text.size() - 1);
-        showScript(oldInput, Picture2);
-        setBlock(Jishu, kNeutral);
-        Image2->hide();
-        Jishu = int16_t(Jishu - 1);
-        break;
-    }
-    default:
-        break;
-    }
+    if (ms > 0)
+        m_clockCatchUp->start(ms);
+    else
+        m_clockCatchUp->stop();
 }
 
-void Form1::lblianxi_Change()
+void Form1::showMessage(const std::u16string &text, core::MessageIcon icon)
 {
-    // The hint always holds the word presented last.
-    Label1->setCaption(Temp);
+    m_messages->showMessage(qs(text), icon);
 }
+
+void Form1::requestFile(const core::OpenFileRequest &request)
+{
+    practice::OpenFileRequest dialog;
+    dialog.initialFolder = qs(request.initialFolder);
+    dialog.defaultExtension = qs(request.defaultExtension);
+    dialog.filter = qs(request.filter);
+    // A modal dialog: the run hears the answer before the click handler returns.
+    m_run.fileChosen(u16(m_chooser->chooseFile(dialog)));
+}
+
+float Form1::secondsSinceMidnight() { return m_clock->secondsSinceMidnight(); }
+
+std::unique_ptr<core::ByteSource> Form1::openFile(const std::u16string &path, std::u16string &error)
+{
+    return core::openPlainFile(path, error);
+}
+
+core::Converter &Form1::converter() { return *m_converter; }
+
+std::u16string Form1::programFolder() { return u16(QCoreApplication::applicationDirPath()); }
