@@ -277,7 +277,8 @@ ATOM registerClass(HINSTANCE instance, const wchar_t *name, WNDPROC proc)
 
 HWND createChild(const wchar_t *cls, HWND parent, int id, const RECT &r, const std::wstring &text, void *params)
 {
-    return CreateWindowExW(0, cls, text.c_str(), WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left,
+    // A child that another overlaps (a letter block under Picture1) must not paint over it.
+    return CreateWindowExW(0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, r.left, r.top, r.right - r.left,
                            r.bottom - r.top, parent, reinterpret_cast<HMENU>(INT_PTR(id)),
                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), params);
 }

@@ -131,7 +131,7 @@ void Form1::createControls()
     controls::createGlyphPane(m_hwnd, kPicture2, m_screen.rect(layout::Picture2), scriptX, scriptY);
 
     const RECT in = m_screen.rect(layout::txtInput);
-    m_input = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_DISABLED | ES_AUTOHSCROLL, in.left, in.top,
+    m_input = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_DISABLED | ES_AUTOHSCROLL, in.left, in.top,
                               in.right - in.left, in.bottom - in.top, m_hwnd,
                               reinterpret_cast<HMENU>(INT_PTR(kTxtInput)), m_instance, nullptr);
     HFONT inputFont = font(layout::kInputFont);

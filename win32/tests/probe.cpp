@@ -6,12 +6,17 @@
 //                               rectangle (x y w h), text ("\n" for line ends)
 //   tarnwick_probe list HWND    the items of the list view inside window HWND (the Open
 //                               File dialog's files), read through the owner's memory
+//   tarnwick_probe serve        reads such commands ("windows", "list HWND") from its
+//                               input, one per line, and ends each answer with a line "."
+//                               (a test asks many times without starting Wine each time)
 //
 // Output is UTF-8.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <string>
 
 namespace {
@@ -103,16 +108,43 @@ int listItems(HWND owner)
     return 0;
 }
 
+int command(const std::wstring &verb, const std::wstring &argument)
+{
+    if (verb == L"windows") {
+        EnumWindows(topLevel, 0);
+        return 0;
+    }
+    if (verb == L"list")
+        return listItems(reinterpret_cast<HWND>(static_cast<UINT_PTR>(_wcstoui64(argument.c_str(), nullptr, 10))));
+    return 2;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t **argv)
 {
-    if (argc == 2 && std::wstring(argv[1]) == L"windows") {
-        EnumWindows(topLevel, 0);
+    _setmode(_fileno(stdout), _O_BINARY);   // "\n", not "\r\n"
+
+    if (argc == 2 && std::wstring(argv[1]) == L"serve") {
+        char line[256];
+        while (fgets(line, sizeof line, stdin)) {
+            std::string text(line);
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+                text.pop_back();
+            const std::size_t space = text.find(' ');
+            const std::string verb = text.substr(0, space);
+            const std::string argument = space == std::string::npos ? "" : text.substr(space + 1);
+            command(std::wstring(verb.begin(), verb.end()), std::wstring(argument.begin(), argument.end()));
+            fputs(".\n", stdout);
+            fflush(stdout);
+        }
         return 0;
     }
-    if (argc == 3 && std::wstring(argv[1]) == L"list")
-        return listItems(reinterpret_cast<HWND>(static_cast<UINT_PTR>(_wcstoui64(argv[2], nullptr, 10))));
-    fputs("usage: tarnwick_probe windows | list HWND\n", stderr);
+    if (argc >= 2) {
+        const int rc = command(argv[1], argc >= 3 ? argv[2] : L"");
+        if (rc != 2)
+            return rc;
+    }
+    fputs("usage: tarnwick_probe windows | list HWND | serve\n", stderr);
     return 2;
 }

@@ -47,10 +47,7 @@ class WineSession:
 
     def __exit__(self, *exc):
         if self.prefix:
-            subprocess.run(['wineserver', '-k'], env=self.env, stdin=subprocess.DEVNULL,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            subprocess.run(['wineserver', '-w'], env=self.env, stdin=subprocess.DEVNULL,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+            self.stop_wine()
             shutil.rmtree(self.prefix, ignore_errors=True)
             self.prefix = None
         if self.xvfb:
@@ -72,19 +69,37 @@ class WineSession:
         self.display = ':' + number
 
     def _registry(self):
-        lines = ['Windows Registry Editor Version 5.00', '',
-                 r'[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]']
+        lines = [r'[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]']
         lines += ['"%s"="%s"' % pair for pair in FONT_STAND_INS.items()]
         # No window manager runs on the screen: Wine must not wait for one to take a
         # closed window away (two seconds each time).
         lines += ['', r'[HKEY_CURRENT_USER\Software\Wine\X11 Driver]', '"Managed"="N"']
-        lines += ['', r'[HKEY_CURRENT_USER\Control Panel\Desktop]', '"LogPixels"=dword:%08x' % self.dpi,
-                  '', r'[HKEY_CURRENT_CONFIG\Software\Fonts]', '"LogPixels"=dword:%08x' % self.dpi, '']
+        # Chinese Windows draws Chinese text in a Latin face with its Chinese font (font
+        # association); here the Latin stand-ins link to AR PL UMing for it.
+        link = ','.join('%02x,00' % ord(ch) for ch in 'uming.ttc,AR PL UMing CN') + ',00,00,00,00'
+        lines += ['', r'[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]']
+        lines += ['"%s"=hex(7):%s' % (face, link) for face in ('Liberation Sans', 'Liberation Serif')]
+        self.import_registry(lines + [''] + self._dpi_lines(self.dpi))
+
+    @staticmethod
+    def _dpi_lines(dpi):
+        return [r'[HKEY_CURRENT_USER\Control Panel\Desktop]', '"LogPixels"=dword:%08x' % dpi, '',
+                r'[HKEY_CURRENT_CONFIG\Software\Fonts]', '"LogPixels"=dword:%08x' % dpi]
+
+    def set_dpi(self, dpi):
+        """The screen's resolution from the next program on (Wine starts again)."""
+        self.dpi = dpi
+        self.import_registry(self._dpi_lines(dpi))
+
+    def import_registry(self, lines):
         reg = os.path.join(self.prefix, 'tarnwick-test.reg')
         with open(reg, 'w', encoding='utf-16') as f:
-            f.write('\r\n'.join(lines))
+            f.write('\r\n'.join(['Windows Registry Editor Version 5.00', ''] + lines + ['']))
         self.run(['regedit', '/S', self.windows_path(reg)], check=True, stdout=subprocess.DEVNULL)
-        # The new resolution takes effect when Wine starts again.
+        # Settings that Wine reads at its start take effect when it starts again.
+        self.stop_wine()
+
+    def stop_wine(self):
         subprocess.run(['wineserver', '-k'], env=self.env, stderr=subprocess.DEVNULL)
         subprocess.run(['wineserver', '-w'], env=self.env, stderr=subprocess.DEVNULL)
 
@@ -93,7 +108,8 @@ class WineSession:
         return 'Z:' + os.path.abspath(path).replace('/', '\\')
 
     def run(self, args, **kw):
-        kw.setdefault('stdin', subprocess.DEVNULL)
+        if 'input' not in kw:
+            kw.setdefault('stdin', subprocess.DEVNULL)
         return subprocess.run(['wine'] + list(args), env=self.env, **kw)
 
     def start(self, args, **kw):

@@ -4,7 +4,9 @@
 // HarfBuzz, so with the font's calt), black on white. The Windows edition's panes are
 // compared with these pictures.
 //
-//   pane_reference --font Sorvane.ttf --dpi 96 --out DIR WORD...   writes DIR/1.png ...
+//   pane_reference --font Sorvane.ttf [--dpi 96] [--pane 1|2] --out DIR WORD...
+//
+// writes DIR/1.png, DIR/2.png, ... in the size of Picture1 (or Picture2).
 #include "brontel.h"
 #include "core/layout.h"
 #include "platform/textdraw.h"
@@ -25,6 +27,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     QString fontFile, out;
     int dpi = 96;
+    int paneNumber = 1;
     while (args.size() >= 2 && args.first().startsWith(QLatin1String("--"))) {
         const QString option = args.takeFirst(), value = args.takeFirst();
         if (option == QLatin1String("--font"))
@@ -33,9 +36,11 @@ int main(int argc, char **argv)
             out = value;
         else if (option == QLatin1String("--dpi"))
             dpi = value.toInt();
+        else if (option == QLatin1String("--pane"))
+            paneNumber = value.toInt();
     }
-    if (fontFile.isEmpty() || out.isEmpty() || args.isEmpty() || dpi <= 0) {
-        std::fputs("usage: pane_reference --font Sorvane.ttf [--dpi N] --out DIR WORD...\n", stderr);
+    if (fontFile.isEmpty() || out.isEmpty() || args.isEmpty() || dpi <= 0 || (paneNumber != 1 && paneNumber != 2)) {
+        std::fputs("usage: pane_reference --font Sorvane.ttf [--dpi N] [--pane 1|2] --out DIR WORD...\n", stderr);
         return 2;
     }
     const int id = QFontDatabase::addApplicationFont(fontFile);
@@ -49,7 +54,8 @@ int main(int argc, char **argv)
     font.setPixelSize(int(std::lround(layout::kPaneFont.points * dpi / 72.0)));
     font.setWeight(QFont::Normal);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::PreferQuality));
-    const QSize pane(px(layout::Picture1.width), px(layout::Picture1.height));
+    const layout::Rect &rect = paneNumber == 1 ? layout::Picture1 : layout::Picture2;
+    const QSize pane(px(rect.width), px(rect.height));
     const QPointF pen(std::lround(double(layout::kScriptX) * dpi / 96.0), std::lround(double(layout::kScriptY) * dpi / 96.0));
 
     for (int i = 0; i < args.size(); ++i) {
