@@ -1,12 +1,15 @@
 // The run core's scripted runs (core/tests/runs), replayed against the Windows main
 // window through window messages; the Open File dialog and the About window as a
 // learner meets them.
+#include "core/texts.h"
 #include "frmabout.h"
 #include "script.h"
 #include "wide.h"
 #include "win32driver.h"
 
 #include <gtest/gtest.h>
+
+#include <imm.h>
 
 #include <filesystem>
 
@@ -86,6 +89,26 @@ TEST(InputBox, SwallowedKeysNeverReachTheBox)
     driver.typeChar(u'n');
     EXPECT_EQ(driver.state().input, u"man");
     EXPECT_EQ(driver.state().picture2, driver.glyphsOf(u"man"));
+    // Letters as typed: no input method on the box.
+    EXPECT_EQ(ImmGetContext(driver.form().control(win32::kTxtInput)), nullptr);
+}
+
+// Without its converter library the program says why in a message box with the critical
+// icon, once, and the run goes on without script.
+TEST(ConverterLibrary, AMissingLibraryIsReportedOnceAndTheRunGoesOn)
+{
+    const std::wstring empty = freshFolder();
+    CreateDirectoryW(empty.c_str(), nullptr);
+    win32test::Win32Driver driver(freshFolder(), empty);
+    driver.writeFile("a.txt", "ab\r\ncd\r\n");
+    driver.clickStart(driver.pathOf("a.txt"));
+    driver.typeChar(u'a');
+    const std::vector<script::Message> messages = driver.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, core::libraryMissingMessage(win32::u16(empty) + u"\\Brontel.dll"));
+    EXPECT_EQ(messages[0].icon, core::MessageIcon::Critical);
+    EXPECT_EQ(driver.state().picture1, u"");
+    EXPECT_EQ(driver.state().blocks[0], core::blockcolour::kRight);
 }
 
 // The About window: modal over the main window with its texts, closed by 好 as the

@@ -1,6 +1,14 @@
-// The rotated font's record and the glyph panes' contextual alternates.
+// The rotated font's record, the glyph panes' contextual alternates and the binding of
+// the converter library.
+#include "brontelbinding.h"
 #include "clogfont.h"
+#include "core/texts.h"
+#include "desktopservices.h"
 #include "glyphrun.h"
+#include "wide.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +166,51 @@ TEST(Glyphs, TableMatchesTheFontBesideTheProgram)
     SelectObject(dc, old);
     DeleteObject(f);
     DeleteDC(dc);
+}
+
+// Brontel.dll is taken from the folder given, and only from there; what is wrong with
+// it is said in Chinese, once.
+TEST(BrontelBinding, BindsByFullPathAndSaysWhatIsWrong)
+{
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring root = std::wstring(temp) + L"tarnwick-binding-" + std::to_wstring(GetCurrentProcessId());
+    const std::wstring missing = root + L"-missing", text = root + L"-text", noExport = root + L"-noexport";
+    for (const std::wstring &folder : {missing, text, noExport})
+        CreateDirectoryW(folder.c_str(), nullptr);
+    std::ofstream(std::filesystem::path(text + L"\\Brontel.dll")) << "not a library";
+    // A Windows program without fQuorrin, under the library's name.
+    CopyFileW((win32::programFolder() + L"\\tarnwick_probe.exe").c_str(), (noExport + L"\\Brontel.dll").c_str(), FALSE);
+
+    struct Case
+    {
+        std::wstring folder;
+        std::u16string failure;   // the message's start
+        bool converts;
+    };
+    const std::u16string path = u"\\Brontel.dll";
+    const Case cases[] = {
+        {missing, core::libraryMissingMessage(win32::u16(missing) + path), false},
+        {text, u"无法加载满文转换库文件：\n" + win32::u16(text) + path + u"\n", false},
+        {noExport, core::libraryWithoutExportMessage(win32::u16(noExport) + path), false},
+        {win32::programFolder(), u"", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.folder.begin(), c.folder.end()));
+        win32::BrontelBinding binding(c.folder);
+        std::int32_t words = 0;
+        const char *glyphs = binding.fQuorrin("manju bithe", &words);
+        EXPECT_EQ(glyphs != nullptr, c.converts);
+        if (c.converts) {
+            EXPECT_STREQ(glyphs, "MaajU bioaq0aE");
+            EXPECT_EQ(words, 2);
+        }
+        const std::u16string failure = binding.takeFailure();
+        EXPECT_EQ(failure.substr(0, c.failure.size()), c.failure);
+        EXPECT_EQ(failure.empty(), c.failure.empty());
+        EXPECT_TRUE(binding.takeFailure().empty());   // said once
+        EXPECT_EQ(binding.fQuorrin("a", &words) != nullptr, c.converts);
+    }
 }
 
 } // namespace

@@ -84,7 +84,8 @@ BOOL CALLBACK readIcon(HWND child, LPARAM lp)
 
 } // namespace
 
-Win32Driver::Win32Driver(std::wstring folder) : m_folder(std::move(folder)), m_binding(win32::programFolder())
+Win32Driver::Win32Driver(std::wstring folder, std::wstring libraryFolder)
+    : m_folder(std::move(folder)), m_binding(libraryFolder.empty() ? win32::programFolder() : libraryFolder)
 {
     if (g_driver)
         throw std::logic_error("one Win32Driver at a time");

@@ -27,7 +27,8 @@ class Win32Driver : public script::Driver, public core::Services
 {
 public:
     // Practice files live in `folder`, which the dialog opens as the program's folder.
-    explicit Win32Driver(std::wstring folder);
+    // Brontel.dll is bound from `libraryFolder`, by default the tests' own folder.
+    explicit Win32Driver(std::wstring folder, std::wstring libraryFolder = {});
     ~Win32Driver() override;
 
     win32::Form1 &form() { return *m_form; }

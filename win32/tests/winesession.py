@@ -10,8 +10,10 @@ PL UMing, "Times New Roman" and "MS Sans Serif" as Liberation Serif and Sans, as
 Linux edition maps them. Leaving the block ends the prefix's Wine server and the
 screen and removes the prefix.
 """
+import ctypes
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -24,6 +26,13 @@ FONT_STAND_INS = {
 }
 
 
+def _end_with_parent():
+    """The screen ends with the test that started it, however the test ends (and the
+    Windows programs on it with their X connection)."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL('libc.so.6', use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 class WineSession:
     def __init__(self, dpi=96, parent=None, screen='1280x1024x24'):
         self.dpi, self.parent, self.screen = dpi, parent, screen
@@ -31,6 +40,8 @@ class WineSession:
         self.prefix = None
 
     def __enter__(self):
+        # A test stopped from outside (ctest's timeout) still ends its Wine server.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
         try:
             self._start_screen()
             self.prefix = tempfile.mkdtemp(prefix='tarnwick-wine-', dir=self.parent)
@@ -58,9 +69,9 @@ class WineSession:
 
     def _start_screen(self):
         read, write = os.pipe()
-        self.xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', self.screen, '-nolisten', 'tcp',
-                                      '-dpi', str(self.dpi)],
-                                     pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', self.screen, '-nolisten', 'tcp'],
+                                     pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                     preexec_fn=_end_with_parent)
         os.close(write)
         with os.fdopen(read) as f:
             number = f.readline().strip()
@@ -100,8 +111,9 @@ class WineSession:
         self.stop_wine()
 
     def stop_wine(self):
-        subprocess.run(['wineserver', '-k'], env=self.env, stderr=subprocess.DEVNULL)
-        subprocess.run(['wineserver', '-w'], env=self.env, stderr=subprocess.DEVNULL)
+        for option in ('-k', '-w'):
+            subprocess.run(['wineserver', option], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=60)
 
     @staticmethod
     def windows_path(path):
