@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, ScriptedRunOnWindows, testing::ValuesIn(runFiles(
 TEST(ScriptedRunsOnWindows, ThereAreScripts) { EXPECT_GE(runFiles().size(), 10u); }
 
 // The start button opens the system's dialog in the program's folder, listing its
-// practice files under the one filter; a cancel before any run starts nothing.
+// practice files under the one filter, with txt as the default extension.
 TEST(OpenFileDialog, OpensInTheProgramFolderWithThePracticeFilter)
 {
     win32test::Win32Driver driver(freshFolder());
@@ -62,8 +62,10 @@ TEST(OpenFileDialog, OpensInTheProgramFolderWithThePracticeFilter)
     driver.writeFile("a.txt", "manju\r\n");
     driver.writeFile("notes.doc", "x");
     driver.clickStart(u"");
+    driver.clickStart(driver.pathOf("b"));   // the default extension: b.txt
+    EXPECT_EQ(driver.state().lblianxi, u"abc");
     driver.clickStart(driver.pathOf("a.txt"));
-    ASSERT_EQ(driver.dialogsSeen().size(), 2u);
+    ASSERT_EQ(driver.dialogsSeen().size(), 3u);
     for (const win32test::DialogSeen &seen : driver.dialogsSeen()) {
         EXPECT_EQ(std::filesystem::path(seen.folder), std::filesystem::path(win32::wide(driver.programFolder())));
         EXPECT_EQ(seen.filter, L"练习文件(*.txt)");
