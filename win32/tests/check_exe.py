@@ -6,6 +6,8 @@
 - imports from Windows 7's own system DLLs only (the C, C++ and thread runtimes are
   linked in; no UCRT, no api-ms-win-* sets) and none of the functions that later
   versions of Windows brought;
+- its manifest: DPI-aware (Windows scales the window of a program that is not as a
+  blurred bitmap at 150 % and 200 %) and made for Windows 7 and later;
 - on x86, the call of fQuorrin made as __stdcall: right after the call through the
   pointer bound by name, the caller takes back the 8 bytes of arguments that the callee
   removed (sub $0x8,%esp), instead of removing them a second time.
@@ -34,7 +36,8 @@ LATER_FUNCTIONS = {
     'EnableNonClientDpiScaling', 'GetDpiForMonitor', 'SetProcessDpiAwareness', 'GetProcessDpiAwareness',
     'GetPointerType', 'EnableMouseInPointer', 'LoadPackagedLibrary', 'GetCurrentPackageId',
 }
-STDCALL_ENTRY = '_tarnwick_call_fQuorrin'   # the one function that calls fQuorrin (x86 symbol)
+STDCALL_ENTRY = '_tarnwick_call_fQuorrin'
+WINDOWS_7_ID = '{35138b9a-5d96-4fbd-8e2d-a2440225f93a}'   # the one function that calls fQuorrin (x86 symbol)
 
 
 def objdump(tool, *args):
@@ -81,6 +84,21 @@ def stdcall_faults(tool, exe):
     return []
 
 
+def manifest_faults(exe):
+    """The manifest resource, stored as plain XML in the resource section."""
+    data = open(exe, 'rb').read()
+    match = re.search(rb'<assembly.*?</assembly>', data, re.S)
+    if not match:
+        return ['has no manifest']
+    manifest = match.group(0).decode('utf-8', 'replace')
+    faults = []
+    if not re.search(r'<dpiAware[^>]*>\s*true\s*</dpiAware>', manifest):
+        faults.append('its manifest does not declare it DPI-aware: Windows would blow up a 96-dpi window')
+    if WINDOWS_7_ID not in manifest:
+        faults.append('its manifest does not name Windows 7 among the supported systems')
+    return faults
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--objdump', required=True)
@@ -114,6 +132,7 @@ def main():
     if count == 0:
         faults.append('no imports found: cannot check them')
 
+    faults += manifest_faults(args.exe)
     if args.arch == 'x86':
         faults += stdcall_faults(args.objdump, args.exe)
 
