@@ -1,0 +1,64 @@
+// Serves the web edition's static folder on localhost, compressed as a static host or
+// CDN would serve it (brotli or gzip, by the browser's Accept-Encoding).
+//
+//   node web/tools/serve.mjs [SITE_DIR] [PORT]      (PORT 0: any free port, printed)
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, normalize, resolve } from 'node:path';
+import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8', '.json': 'application/json; charset=utf-8',
+  '.webmanifest': 'application/manifest+json; charset=utf-8', '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2', '.png': 'image/png', '.jpg': 'image/jpeg',
+  '.txt': 'text/plain', '.md': 'text/markdown; charset=utf-8',
+};
+// Already compressed formats go as they are.
+const COMPRESSIBLE = new Set(['.html', '.js', '.css', '.json', '.webmanifest', '.wasm', '.txt', '.md']);
+
+export function serve(root, port = 0, host = '127.0.0.1') {
+  const base = resolve(root);
+  const cache = new Map();
+  const server = createServer(async (req, res) => {
+    try {
+      let path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+      if (path.endsWith('/')) path += 'index.html';
+      const file = normalize(join(base, path));
+      if (!file.startsWith(base) || !(await stat(file)).isFile()) throw new Error('not found');
+      const ext = extname(file);
+      const body = await readFile(file);
+      const headers = { 'Content-Type': TYPES[ext] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' };
+      const accepts = String(req.headers['accept-encoding'] ?? '');
+      let out = body;
+      if (COMPRESSIBLE.has(ext)) {
+        headers.Vary = 'Accept-Encoding';
+        const encoding = /\bbr\b/.test(accepts) ? 'br' : /\bgzip\b/.test(accepts) ? 'gzip' : null;
+        if (encoding) {
+          const key = `${file}:${encoding}:${body.length}`;
+          if (!cache.has(key)) {
+            cache.set(key, encoding === 'br'
+              ? brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } })
+              : gzipSync(body, { level: 9 }));
+          }
+          out = cache.get(key);
+          headers['Content-Encoding'] = encoding;
+        }
+      }
+      headers['Content-Length'] = out.length;
+      res.writeHead(200, headers);
+      res.end(req.method === 'HEAD' ? undefined : out);
+    } catch {
+      res.writeHead(404, { 'Content-Type': 'text/plain' });
+      res.end('not found');
+    }
+  });
+  return new Promise((ok) => server.listen(port, host, () => ok(server)));
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) {
+  const root = process.argv[2] ?? 'build-web/site';
+  const server = await serve(root, Number(process.argv[3] ?? 8614));
+  const { port } = server.address();
+  console.log(`The web edition is served at http://127.0.0.1:${port}/ (Ctrl-C stops it)`);
+}
