@@ -2,6 +2,8 @@
 // CDN would serve it (brotli or gzip, by the browser's Accept-Encoding).
 //
 //   node web/tools/serve.mjs [SITE_DIR] [PORT]      (PORT 0: any free port, printed)
+//
+// serve() also takes further folders under URL prefixes (the tests' own pages).
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
@@ -17,14 +19,16 @@ const TYPES = {
 // Already compressed formats go as they are.
 const COMPRESSIBLE = new Set(['.html', '.js', '.css', '.json', '.webmanifest', '.wasm', '.txt', '.md']);
 
-export function serve(root, port = 0, host = '127.0.0.1') {
-  const base = resolve(root);
+export function serve(root, port = 0, { host = '127.0.0.1', mounts = {} } = {}) {
+  const folders = [...Object.entries(mounts).map(([prefix, dir]) => [prefix, resolve(dir)]), ['/', resolve(root)]]
+    .sort((a, b) => b[0].length - a[0].length);
   const cache = new Map();
   const server = createServer(async (req, res) => {
     try {
       let path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
       if (path.endsWith('/')) path += 'index.html';
-      const file = normalize(join(base, path));
+      const [prefix, base] = folders.find(([p]) => path.startsWith(p));
+      const file = normalize(join(base, path.slice(prefix.length - 1)));
       if (!file.startsWith(base) || !(await stat(file)).isFile()) throw new Error('not found');
       const ext = extname(file);
       const body = await readFile(file);
