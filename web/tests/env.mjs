@@ -22,7 +22,7 @@ export function haveSite() {
   return existsSync(join(SITE, 'index.html'));
 }
 
-export async function startServer(port = 0) {
-  const server = await serve(SITE, port, { mounts: { '/test/runs/': RUNS, '/test/': TEST_SITE } });
+export async function startServer(port = 0, mounts = {}) {
+  const server = await serve(SITE, port, { mounts: { '/test/runs/': RUNS, '/test/': TEST_SITE, ...mounts } });
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
