@@ -7,8 +7,11 @@ FUZZ_SECONDS ?= 30
 # The Windows cross builds of Brontel.dll: $(WIN_BUILD)/x86 and $(WIN_BUILD)/x64.
 WIN_BUILD ?= build-windows
 WINE_PREFIX = $(abspath $(WIN_BUILD))/wineprefix
+# The WebAssembly build of the converter and the run core (emscripten).
+WASM_BUILD ?= build-wasm
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: all deps configure build run test windows bench fuzz fuzz-smoke fontcheck package package-check clean
+.PHONY: all deps configure build run test windows wasm bench fuzz fuzz-smoke fontcheck package package-check clean
 
 all: build
 
@@ -16,7 +19,8 @@ deps:
 	@bash tools/setup.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DWINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DWINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) \
+	  -DWASM_BUILD_DIR=$(abspath $(WASM_BUILD)) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -25,9 +29,10 @@ run: build
 	@bash tools/run-tutor.sh $(BUILD)
 
 # Everything: unit and GUI tests (offscreen), the sanitizer build of the library tests,
-# a short fuzzing run, the packages, and Brontel.dll's checks and tests under Wine (the
-# Wine server runs around ctest). ctest's summary is the last thing printed.
-test: build windows fuzz-smoke package-check
+# a short fuzzing run, the packages, Brontel.dll's and the run core's tests under Wine
+# (the Wine server runs around ctest) and the run core's tests under node.
+# ctest's summary is the last thing printed.
+test: build windows wasm fuzz-smoke package-check
 	@bash tools/wine-session.sh start $(WINE_PREFIX) $(WIN_BUILD)/x86/bin/start_probe.exe
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS); \
 	  rc=$$?; bash $(CURDIR)/tools/wine-session.sh stop $(WINE_PREFIX); exit $$rc
@@ -40,6 +45,11 @@ windows: deps
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/mingw-w64-$$triplet.cmake >/dev/null && \
 	  cmake --build $(WIN_BUILD)/$$arch -j $(JOBS) || exit 1; \
 	done
+
+# The converter and the run core as WebAssembly, with the core's tests (run under node).
+wasm: deps
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null && \
+	  $(EMSCRIPTEN_ENV) cmake --build $(WASM_BUILD) -j $(JOBS)
 
 # The Debian packages tarnwick and fonts-sorvane, written into $(BUILD).
 package: build
@@ -64,4 +74,4 @@ fontcheck: build
 
 art: ; @cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null && cmake --build $(BUILD) -j2 --target sorvane_font Brontel && cmake -S app/art/generator -B build-art >/dev/null && cmake --build build-art -j2 && QT_QPA_PLATFORM=offscreen build-art/art-generator --font $(BUILD)/font/Sorvane.ttf --library $(BUILD)/bin/libBrontel.so app/art
 clean:
-	rm -rf $(BUILD) build-fuzz $(WIN_BUILD)
+	rm -rf $(BUILD) build-fuzz $(WIN_BUILD) $(WASM_BUILD)

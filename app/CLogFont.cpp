@@ -1,6 +1,7 @@
 #include "CLogFont.h"
 
-#include "practice/codepage.h"
+#include "core/codepage.h"
+#include "practice/qtext.h"
 #include "platform/fonttable.h"
 #include "platform/screen.h"
 
@@ -26,13 +27,13 @@ uint8_t flag(bool on) { return on ? 255 : 0; }
 void copyFaceName(char (&field)[platform::kFaceNameSize], const QString &name)
 {
     QString cut = name;
-    QByteArray bytes = practice::toAnsi(cut);
-    while (bytes.size() > platform::kFaceNameSize - 1) {
+    std::string bytes = core::toAnsi(practice::u16(cut));
+    while (bytes.size() > size_t(platform::kFaceNameSize - 1)) {
         cut.chop(1);
-        bytes = practice::toAnsi(cut);
+        bytes = core::toAnsi(practice::u16(cut));
     }
     std::memset(field, 0, sizeof field);
-    std::memcpy(field, bytes.constData(), size_t(bytes.size()));
+    std::memcpy(field, bytes.data(), bytes.size());
 }
 
 } // namespace

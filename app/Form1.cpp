@@ -1,12 +1,16 @@
 #include "Form1.h"
-#include "Form1_practicerun.h"
 
 #include "controls/ImageBox.h"
 #include "controls/Label.h"
 #include "controls/PictureBox.h"
 #include "controls/TextBox.h"
 #include "controls/units.h"
+#include "core/layout.h"
+#include "core/texts.h"
+#include "desktopservices.h"
 #include "frmAbout.h"
+#include "practice/brontelbinding.h"
+#include "practice/qtext.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -19,35 +23,35 @@ using controls::placed;
 using controls::twips;
 using controls::twipsRect;
 
+namespace layout = core::layout;
+
 namespace {
 
-const QString kSong = QStringLiteral("宋体");
-constexpr int16_t kGb2312 = 134;
-const QString kBlock = QStringLiteral("█");
+QRect placeOf(const layout::Rect &r) { return twipsRect(r.left, r.top, r.width, r.height); }
 
-// The client area, 9210 x 5040 twips.
-const QSize kClientSize(controls::twips(9210), controls::twips(5040));
+StdFont stdFont(const layout::Font &f)
+{
+    return StdFont(QString::fromUtf16(f.face.data(), qsizetype(f.face.size())), f.points, int16_t(f.weight),
+                   int16_t(f.charset));
+}
 
-// Tops of the letter blocks lb1 .. lb12, in twips.
-constexpr std::array<int, 12> kBlockTops = {1440, 1636, 1832, 2028, 2224, 2420,
-                                            2616, 2812, 3008, 3204, 3400, 3600};
-constexpr int kBlockPitch = 196;
-
-StdFont displayFont() { return StdFont(QStringLiteral("Sorvane"), 36, 400, 0); }
+const QSize kClientSize(controls::twips(layout::kMainClient.width), controls::twips(layout::kMainClient.height));
 
 QPixmap art(const char *name) { return QPixmap(QStringLiteral(":/art/") + QLatin1String(name)); }
 
 } // namespace
 
-Form1::Form1(QWidget *parent) : QWidget(parent), m_run(std::make_unique<PracticeRun>(this))
+Form1::Form1(QWidget *parent) : QWidget(parent)
 {
+    setServices(nullptr, nullptr, nullptr);
+    setLibraryFolder(QString());
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Velmora"));
+    setWindowTitle(QString::fromUtf16(layout::kMainCaption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
-    setFont(StdFont(kSong, 14.25, 400, kGb2312).toQFont());
+    setFont(stdFont(layout::kWindowFont).toQFont());
 
     QIcon icon;
     for (const char *file : {"icon-16.png", "icon-32.png"}) {
@@ -77,50 +81,49 @@ void Form1::connectHandlers()
     connect(ImgStart, &controls::ImageBox::click, this, &Form1::ImgStart_Click);
     connect(txtInput, &controls::TextBox::change, this, &Form1::txtInput_Change);
     connect(txtInput, &controls::TextBox::keyDown, this, &Form1::txtInput_KeyDown);
-    connect(lblianxi, &controls::Label::change, this, &Form1::lblianxi_Change);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
     connect(m_clockCatchUp, &QTimer::timeout, this, &Form1::clockCatchUp);
 }
 
-Form1::~Form1() = default;
 
 void Form1::createControls()
 {
     using namespace controls;
-    const StdFont song18(kSong, 18, 400, kGb2312);
-    const StdFont song10(kSong, 10.5, 400, kGb2312);
+    const StdFont paneFont = stdFont(layout::kPaneFont);
 
-    Picture2 = placed(new PictureBox(this), "Picture2", twipsRect(1980, 1500, 1215, 2655));
-    Picture2->setStdFont(displayFont());
+    Picture2 = placed(new PictureBox(this), "Picture2", placeOf(layout::Picture2));
+    Picture2->setStdFont(paneFont);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    // A precise timer does not fire early; an early tick is still caught (Timer1_Timer).
+    // A precise timer does not fire early; an early tick is still caught by the run.
     Timer1->setTimerType(Qt::PreciseTimer);
     m_clockCatchUp = new QTimer(this);
+    m_clockCatchUp->setObjectName(QStringLiteral("clockCatchUp"));
     m_clockCatchUp->setSingleShot(true);
     m_clockCatchUp->setTimerType(Qt::PreciseTimer);
 
-    txtInput = placed(new TextBox(this), "txtInput", twipsRect(4920, 3660, 3975, 495));
-    txtInput->setStdFont(song18);
+    txtInput = placed(new TextBox(this), "txtInput", placeOf(layout::txtInput));
+    txtInput->setStdFont(stdFont(layout::kInputFont));
     txtInput->setFrame(false);
     txtInput->setEnabled(false);
 
-    Picture1 = placed(new PictureBox(this), "Picture1", twipsRect(600, 1440, 915, 2715));
-    Picture1->setStdFont(displayFont());
+    Picture1 = placed(new PictureBox(this), "Picture1", placeOf(layout::Picture1));
+    Picture1->setStdFont(paneFont);
 
-    const StdFont blockFont(kSong, 21.75, 400, kGb2312);
+    const StdFont blockFont = stdFont(layout::kBlockFont);
     auto makeBlock = [&](int p) {
         const QByteArray name = "lb" + QByteArray::number(p);
         auto *block = placed(new Label(this), name.constData(),
-                            twipsRect(360, kBlockTops[size_t(p - 1)], 1215, 180));
+                            twipsRect(layout::kBlockLeft, layout::kBlockTops[size_t(p - 1)],
+                                      layout::kBlockWidth, layout::kBlockHeight));
         // The caption's cell is taller than the distance between two blocks: each block
         // shows one step of the column, with a pixel of the ground between neighbours.
-        block->setMaximumHeight(twips(kBlockPitch) - 1);
+        block->setMaximumHeight(twips(layout::kBlockPitch) - 1);
         block->setStdFont(blockFont);
-        block->setForeColor(bgrColor(blockcolour::kNeutral));
-        block->setCaption(kBlock);
+        block->setForeColor(bgrColor(core::blockcolour::kNeutral));
+        block->setCaption(QString::fromUtf16(layout::kBlockCaption));
         block->setAutoSize(true);
         m_blocks[size_t(p - 1)] = block;
         return block;
@@ -138,44 +141,45 @@ void Form1::createControls()
     lb8 = makeBlock(8);
     lb9 = makeBlock(9);
 
-    Label2 = placed(new Label(this), "Label2", twipsRect(6240, 1500, 2055, 315));
+    Label2 = placed(new Label(this), "Label2", placeOf(layout::Label2));
     Label2->hide();
 
-    Image1 = placed(new ImageBox(this), "Image1", twipsRect(3480, 3360, 900, 855));
+    Image1 = placed(new ImageBox(this), "Image1", placeOf(layout::Image1));
     Image1->setPicture(art("check.png"));
     Image1->hide();
-    Image2 = placed(new ImageBox(this), "Image2", twipsRect(3480, 3360, 900, 855));
+    Image2 = placed(new ImageBox(this), "Image2", placeOf(layout::Image2));
     Image2->setPicture(art("cross.png"));
     Image2->hide();
 
-    ImgAbout = placed(new ImageBox(this), "ImgAbout", twipsRect(7500, 660, 1410, 330));
+    ImgAbout = placed(new ImageBox(this), "ImgAbout", placeOf(layout::ImgAbout));
     ImgAbout->setPicture(art("button-about.png"));
     ImgAbout->setCursor(Qt::PointingHandCursor);
-    ImgStart = placed(new ImageBox(this), "ImgStart", twipsRect(5700, 660, 1410, 330));
+    ImgStart = placed(new ImageBox(this), "ImgStart", placeOf(layout::ImgStart));
     ImgStart->setPicture(art("button-start.png"));
     ImgStart->setCursor(Qt::PointingHandCursor);
 
-    lbtime = placed(new Label(this), "lbtime", twipsRect(1140, 4500, 735, 210));
-    lbtime->setStdFont(song10);
+    const StdFont statusFont = stdFont(layout::kStatusFont);
+    lbtime = placed(new Label(this), "lbtime", placeOf(layout::lbtime));
+    lbtime->setStdFont(statusFont);
     lbtime->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lbtime->setCaption(QStringLiteral("0:00:00"));
+    lbtime->setCaption(QString::fromUtf16(core::kClockStartCaption));
     lbtime->setAutoSize(true);
 
-    lbshudu = placed(new Label(this), "lbshudu", twipsRect(2760, 4500, 975, 255));
-    lbshudu->setStdFont(song10);
+    lbshudu = placed(new Label(this), "lbshudu", placeOf(layout::lbshudu));
+    lbshudu->setStdFont(statusFont);
     lbshudu->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lbshudu->setCaption(QStringLiteral("0 CPM"));
+    lbshudu->setCaption(QString::fromUtf16(core::kSpeedStartCaption));
 
-    lbZql = placed(new Label(this), "lbZql", twipsRect(4620, 4500, 975, 255));
-    lbZql->setStdFont(song10);
+    lbZql = placed(new Label(this), "lbZql", placeOf(layout::lbZql));
+    lbZql->setStdFont(statusFont);
     lbZql->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    lblianxi = placed(new Label(this), "lblianxi", twipsRect(7860, 6600, 2460, 1155));
-    lblianxi->setStdFont(song18);
+    lblianxi = placed(new Label(this), "lblianxi", placeOf(layout::lblianxi));
+    lblianxi->setStdFont(stdFont(layout::kInputFont));
     lblianxi->setForeColor(Qt::black);
 
-    Label1 = placed(new Label(this), "Label1", twipsRect(4980, 2220, 3855, 555));
-    Label1->setStdFont(StdFont(QStringLiteral("Times New Roman"), 18, 400, 0));
+    Label1 = placed(new Label(this), "Label1", placeOf(layout::Label1));
+    Label1->setStdFont(stdFont(layout::kHintFont));
     Label1->hide();
 
     // Windowed controls lie above the lightweight ones, whatever their order.
@@ -191,16 +195,11 @@ controls::Label *Form1::letterBlock(int p) const
 
 void Form1::Form_Load()
 {
-    bOver2 = false;
-    bHelp = false;
     RotFont = std::make_unique<CLogFont>();
     const StdFont paneFont = Picture1->stdFont();
     RotFont->setLogFont(&paneFont);
     RotFont->setRotation(270.0f);
-    nowLianXiCiShu = 0;
-    if (Lianxicishu < 1 || Lianxicishu > 3)
-        Lianxicishu = 1;
-    Jishu = 0;
+    m_run.Form_Load();
 }
 
 void Form1::paintEvent(QPaintEvent *)

@@ -1,14 +1,17 @@
-// The tutor's main window: a fixed layout of controls over a background picture, the
-// rotated display font RotFont and the variables of a practice run.
+// The tutor's main window: a fixed layout of controls over a background picture and the
+// rotated display font RotFont, showing a practice run of the run core.
 //
-// Event handlers are private members named <control>_<event>. connectHandlers() connects
-// each to its control's signal by pointer to member (Label::change, TextBox::change and
-// keyDown, ImageBox::click, QTimer::timeout), so a handler or signal that is renamed or
-// gone fails the build rather than a lookup by name at run time. All connections are
-// direct: a handler runs inside the call that caused the event.
+// The window decides nothing about a run: each handler forwards its event to the
+// core::PracticeRun, and the run's calls (core::View) land on the controls. Event
+// handlers are private members named <control>_<event>. connectHandlers() connects each
+// to its control's signal by pointer to member (TextBox::change and keyDown,
+// ImageBox::click, QTimer::timeout), so a handler or signal that is renamed or gone
+// fails the build rather than a lookup by name at run time. All connections are direct:
+// a handler runs inside the call that caused the event.
 #pragma once
 
 #include "CLogFont.h"
+#include "core/practicerun.h"
 
 #include <QPixmap>
 #include <QString>
@@ -18,8 +21,10 @@
 #include <memory>
 
 class QTimer;
+struct DesktopServices;
 
 namespace practice {
+class BrontelBinding;
 class DayClock;
 class FileChooser;
 class MessageBoxes;
@@ -32,7 +37,7 @@ class PictureBox;
 class TextBox;
 } // namespace controls
 
-class Form1 : public QWidget {
+class Form1 : public QWidget, private core::View, private core::Services {
     Q_OBJECT
 public:
     explicit Form1(QWidget *parent = nullptr);
@@ -61,26 +66,12 @@ public:
     // Letter block of position p (1..12), or nullptr outside that range.
     controls::Label *letterBlock(int p) const;
 
-    // ---- Practice variables ----
-    QString Fname;             // path of the practice file
-    QString Temp;              // the current target word
-    int16_t Jishu = 0;         // characters in txtInput as last counted
-    QString oldInput;          // txtInput as last accepted
-    float Times = 0;           // clock start, seconds since midnight; 0 = not started
-    int16_t Types = 0;         // words presented in this run
-    int16_t ATypes = 0;        // characters typed in this run
-    int16_t RightTypes = 0;    // words typed right in this run
-    int16_t Lianxicishu = 0;   // presentations per word
-    int16_t nowLianXiCiShu = 0;
-    bool bHelp = false;        // hint switched on with F1
-    bool bOver2 = false;       // practice file exhausted
     std::unique_ptr<CLogFont> RotFont;  // display font turned by 270 degrees
-    QString GlyphStr;          // glyph code string last drawn
-    int32_t WordCount = 0;     // receives the converter's word count; never read
 
-    // ---- Practice operations and handlers ----
-    // Lianxi and the handlers of ImgStart, txtInput, lblianxi and Timer1 are defined in
-    // Form1_practice.cpp, Form1_typing.cpp and Form1_scoring.cpp.
+    // The practice run this window shows: its variables (Temp, Jishu, Types, ...) and
+    // operations.
+    core::PracticeRun &run() { return m_run; }
+    const core::PracticeRun &run() const { return m_run; }
 
     // Presents the next word of the practice file, or finishes the run at its end.
     void Lianxi();
@@ -94,9 +85,7 @@ public:
     // the next conversion.
     void setLibraryFolder(const QString &folder);
     // True while a practice file is open for reading.
-    bool isPracticeFileOpen() const;
-
-    struct PracticeRun;  // practice file, converter binding and services
+    bool isPracticeFileOpen() const { return m_run.isPracticeFileOpen(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -106,30 +95,41 @@ private:
     void ImgStart_Click();
     void txtInput_Change();
     void txtInput_KeyDown(int &keyCode, int shift);  // keyCode = 0 swallows
-    void lblianxi_Change();
     void Timer1_Timer();
-    // The end of an early tick's wait for its second (Timer1_Timer).
+    // The end of an early tick's wait for its second.
     void clockCatchUp();
     void connectHandlers();
 
-    int16_t CountSpaces(const QString &text) const;
-    // The script display steps: convert `text`, hold the glyph codes in Label2 and
-    // GlyphStr, and draw them with RotFont into `pane`.
-    void showScript(const QString &text, controls::PictureBox *pane);
-    void setAllBlocks(uint32_t colour);
-    void setBlock(int p, uint32_t colour);
-    void finishRun();
-    // Finishing's first steps: the word holder and hint emptied, the input box disabled,
-    // the clock stopped, the marks hidden.
-    void closeRunControls();
-    // Ends a run whose file turned out to be no practice file: as finishing, but
-    // without a score.
-    void stopRun();
+    // core::View: what the run shows, on this window's controls.
+    void setCaption(core::Caption label, const std::u16string &text) override;
+    void setLabelVisible(core::Caption label, bool visible) override;
+    void setBlockColour(int p, std::uint32_t bgr) override;
+    void setMarkVisible(core::Mark mark, bool visible) override;
+    void drawScript(core::Pane pane, const std::u16string &glyphs) override;
+    void setInputText(const std::u16string &text) override;
+    void setInputEnabled(bool enabled) override;
+    void focusInput() override;
+    void setTimer1(bool running) override;
+    void setCatchUp(int ms) override;
+    void showMessage(const std::u16string &text, core::MessageIcon icon) override;
+    void requestFile(const core::OpenFileRequest &request) override;
 
+    // core::Services: the desktop's clock, files and converter.
+    float secondsSinceMidnight() override;
+    std::unique_ptr<core::ByteSource> openFile(const std::u16string &path, std::u16string &error) override;
+    core::Converter &converter() override;
+    std::u16string programFolder() override;
+
+    controls::Label *captionLabel(core::Caption label) const;
     void createControls();
     void Form_Load();
 
-    std::unique_ptr<PracticeRun> m_run;  // complete in Form1_practicerun.h
+    std::unique_ptr<DesktopServices> m_desktop;
+    practice::FileChooser *m_chooser = nullptr;
+    practice::MessageBoxes *m_messages = nullptr;
+    practice::DayClock *m_clock = nullptr;
+    std::unique_ptr<practice::BrontelBinding> m_converter;
+    core::PracticeRun m_run{*this, *this};
     std::array<controls::Label *, 12> m_blocks{};
     QTimer *m_clockCatchUp = nullptr;  // single shot: an early tick waiting for its second
     QPixmap m_background;

@@ -1,13 +1,30 @@
 #include "desktopservices.h"
 
+#include "core/texts.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTime>
+
+QString qtNameFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString &description = parts[i];
+        const QString &pattern = parts[i + 1];
+        const QString tail = u'(' + pattern + u')';
+        entries << (description.endsWith(tail) ? description
+                                               : description + QStringLiteral(" (") + pattern + u')');
+    }
+    return entries.join(u";;");
+}
 
 QString DialogFileChooser::chooseFile(const practice::OpenFileRequest &request)
 {
     QFileDialog dialog(m_parent, QString(), request.initialFolder,
-                       practice::qtNameFilter(request.filter));
+                       qtNameFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // "*.txt" names the extension the dialog adds to a name typed without one.
@@ -27,7 +44,7 @@ void DialogMessageBoxes::showMessage(const QString &text, practice::MessageIcon 
     case practice::MessageIcon::Exclamation: boxIcon = QMessageBox::Warning; break;
     case practice::MessageIcon::Critical: boxIcon = QMessageBox::Critical; break;
     }
-    QMessageBox box(boxIcon, QString::fromUtf16(practice::kProgramTitle), text, QMessageBox::Ok,
+    QMessageBox box(boxIcon, QString::fromUtf16(core::kProgramTitle), text, QMessageBox::Ok,
                     m_parent);
     box.exec();
 }

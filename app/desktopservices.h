@@ -6,6 +6,10 @@
 
 class QWidget;
 
+// "desc|pattern|desc|pattern..." to Qt's "desc (pattern);;..." name filters. A
+// description that already ends with its pattern in parentheses is kept as it is.
+QString qtNameFilter(const QString &filter);
+
 class DialogFileChooser : public practice::FileChooser {
 public:
     explicit DialogFileChooser(QWidget *parent) : m_parent(parent) {}
@@ -27,4 +31,13 @@ private:
 class SystemDayClock : public practice::DayClock {
 public:
     float secondsSinceMidnight() override;
+};
+
+// The desktop's own dialog, message boxes and clock, which the main window uses unless a
+// test puts in others.
+struct DesktopServices {
+    explicit DesktopServices(QWidget *window) : chooser(window), messages(window) {}
+    DialogFileChooser chooser;
+    DialogMessageBoxes messages;
+    SystemDayClock clock;
 };

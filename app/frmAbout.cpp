@@ -4,6 +4,7 @@
 #include "controls/ImageBox.h"
 #include "controls/Label.h"
 #include "controls/units.h"
+#include "core/layout.h"
 
 #include <QPushButton>
 
@@ -16,31 +17,11 @@ const QSize kClientSize(controls::twips(8250), controls::twips(4050));
 
 } // namespace
 
-QString frmAbout::helpText()
-{
-    // The title and each item start a line of their own; items wrap at the label's width.
-    return QStringLiteral(
-        "使用帮助：\n"
-        "1，打开练习文件，练习文件为文本格式，每行一个单词，可以自己随意编辑。\n"
-        "2，在输入框中输入左侧传统满文的满文罗马转写，如果输入正确，会在旁边打勾；错误则打叉。\n"
-        "3，软件有提示功能，可以按F1键开关，按一次F1键：提示功能开启，在输入框上方提示满文罗马转写；"
-        "再按一次，关闭提示。\n"
-        "4，单词若拼写正确，可以直接跳到下一个单词。不会拼写的单词可按ENTER键强行跳过。");
-}
+QString frmAbout::helpText() { return QString::fromUtf16(core::layout::kHelpText); }
 
-QString frmAbout::descriptionText()
-{
-    return QStringLiteral(
-        "Velmora Version 1.0.0 Beta  满文通（Pelquin）\n"
-        "采用穆林德夫满文转写,字母ū在输入时请用v代替,s~用x代替。\n"
-        "特定字母写法为：k',g',h',ts',ts'i,dz,z~,sy,cy,jy。(z~输入时用z代替；输入' 时用半角字符) \n"
-        "本软件供满文学习者免费使用，欢迎转发。");
-}
+QString frmAbout::descriptionText() { return QString::fromUtf16(core::layout::kDescriptionText); }
 
-QString frmAbout::contactText()
-{
-    return QStringLiteral("发现问题请来信：velmora-help@example.org");
-}
+QString frmAbout::contactText() { return QString::fromUtf16(core::layout::kContactText); }
 
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 {

@@ -164,7 +164,7 @@ int main(int argc, char *argv[])
             fail(QStringLiteral("the dialog does not list the lesson ") + name);
     if (libraries.size() != 1)
         fail(QStringLiteral("expected one mapped libBrontel.so, found %1").arg(libraries.size()));
-    if (form.GlyphStr.isEmpty())
+    if (form.run().GlyphStr.empty())
         fail(QStringLiteral("the first word of %1 has no glyph codes").arg(expected.value(0)));
     if (!openText.startsWith(QString::fromUtf16(u"打开")))
         fail(QStringLiteral("the dialog's open button reads ") + openText);

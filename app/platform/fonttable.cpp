@@ -1,6 +1,6 @@
 #include "platform/fonttable.h"
 
-#include "practice/codepage.h"
+#include "core/codepage.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -30,7 +30,8 @@ constexpr int kDefaultPixelSize = 16;  // for lfHeight 0
 QString faceName(const LogFontA &lf)
 {
     const size_t len = strnlen(lf.lfFaceName, kFaceNameSize);
-    return practice::fromAnsi(QByteArray(lf.lfFaceName, qsizetype(len)));
+    const std::u16string name = core::fromAnsi(std::string_view(lf.lfFaceName, len));
+    return QString(reinterpret_cast<const QChar *>(name.data()), qsizetype(name.size()));
 }
 
 } // namespace

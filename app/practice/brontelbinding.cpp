@@ -1,6 +1,8 @@
 #include "brontelbinding.h"
 
-#include "codepage.h"
+#include "core/practicerun.h"
+#include "core/texts.h"
+#include "qtext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,40 +39,49 @@ QString BrontelBinding::libraryPath() const
 void BrontelBinding::bind()
 {
     const QString path = libraryPath();
-    QString message;
+    const std::u16string shown = u16(QDir::toNativeSeparators(path));
+    std::u16string message;
     if (!QFileInfo(path).isFile()) {
-        message = QStringLiteral("找不到满文转换库文件：\n%1\n满文字形将无法显示。").arg(QDir::toNativeSeparators(path));
+        message = core::libraryMissingMessage(shown);
     } else {
         // An absolute path: the loader looks in this folder only.
         m_library = new QLibrary(path);
         if (!m_library->load()) {
-            message = QStringLiteral("无法加载满文转换库文件：\n%1\n%2\n满文字形将无法显示。")
-                          .arg(QDir::toNativeSeparators(path), m_library->errorString());
+            message = core::libraryNotLoadedMessage(shown, u16(m_library->errorString()));
         } else {
             m_fQuorrin = reinterpret_cast<Convert>(m_library->resolve("fQuorrin"));
             if (!m_fQuorrin)
-                message = QStringLiteral("满文转换库文件中没有函数 fQuorrin：\n%1\n满文字形将无法显示。")
-                              .arg(QDir::toNativeSeparators(path));
+                message = core::libraryWithoutExportMessage(shown);
         }
     }
     if (!m_fQuorrin) {
         m_failed = true;
+        m_failure = message;
         if (m_report)
-            m_report(message);
+            m_report(qs(message));
     }
+}
+
+const char *BrontelBinding::fQuorrin(const char *text, std::int32_t *wordCount)
+{
+    if (!m_fQuorrin && !m_failed)
+        bind();
+    return m_fQuorrin ? m_fQuorrin(text, wordCount) : nullptr;
+}
+
+std::u16string BrontelBinding::takeFailure()
+{
+    std::u16string failure;
+    failure.swap(m_failure);
+    return failure;
 }
 
 QString BrontelBinding::convert(const QString &text, qint32 &wordCount)
 {
-    if (!m_fQuorrin && !m_failed)
-        bind();
-    if (!m_fQuorrin)
-        return QString();
-    const QByteArray bytes = toAnsi(text);
-    std::int32_t count = 0;
-    const char *glyphs = m_fQuorrin(bytes.constData(), &count);
+    std::int32_t count = wordCount;
+    const std::optional<std::u16string> glyphs = core::convertText(*this, u16(text), count);
     wordCount = count;
-    return fromAnsi(glyphs);
+    return glyphs ? qs(*glyphs) : QString();
 }
 
 } // namespace practice

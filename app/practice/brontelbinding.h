@@ -5,14 +5,15 @@
 // search path or the current folder, so no other library of that name can be slipped
 // in. The binding is kept for the program's life. If the file is missing, cannot be
 // loaded or lacks fQuorrin, the failure is reported once, in Chinese and naming the
-// file, and every conversion from then on gives an empty glyph code string.
+// file (takeFailure(), and the report function when one is given), and every
+// conversion from then on gives no glyph code string.
 #ifndef TARNWICK_PRACTICE_BRONTELBINDING_H
 #define TARNWICK_PRACTICE_BRONTELBINDING_H
 
-#include <QString>
-
 #include "brontel.h"
+#include "core/view.h"
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -20,20 +21,24 @@ class QLibrary;
 
 namespace practice {
 
-class BrontelBinding
+class BrontelBinding : public core::Converter
 {
 public:
     using FailureReport = std::function<void(const QString &message)>;
 
     // `folder` empty: QCoreApplication::applicationDirPath() at the first conversion.
     explicit BrontelBinding(QString folder = QString(), FailureReport report = {});
-    ~BrontelBinding();
+    ~BrontelBinding() override;
     BrontelBinding(const BrontelBinding &) = delete;
     BrontelBinding &operator=(const BrontelBinding &) = delete;
 
-    // Converts romanized text into the glyph code string. The text crosses as an 8-bit
-    // copy in the system's code page (codepage.h); the result comes back the same way. `wordCount`
-    // receives the library's word count and is left alone when the library is missing.
+    // core::Converter: binds at the first call; nullptr when the library cannot be used.
+    const char *fQuorrin(const char *text, std::int32_t *wordCount) override;
+    std::u16string takeFailure() override;
+
+    // Converts romanized text into the glyph code string, crossing in the code page as
+    // the run does (core::convertText). `wordCount` receives the library's word count
+    // and is left alone when the library is missing.
     QString convert(const QString &text, qint32 &wordCount);
 
     // The library's file name on this platform: libBrontel.so, Brontel.dll,
@@ -55,6 +60,7 @@ private:
     QLibrary *m_library = nullptr;
     Convert m_fQuorrin = nullptr;
     bool m_failed = false;
+    std::u16string m_failure;   // not yet taken
 };
 
 } // namespace practice

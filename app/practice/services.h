@@ -1,19 +1,22 @@
-// What a practice run asks of the desktop: the Open File dialog, message boxes and the
+// What the desktop gives a practice run: the Open File dialog, message boxes and the
 // time of day. The window gets real implementations; tests put in their own.
 #ifndef TARNWICK_PRACTICE_SERVICES_H
 #define TARNWICK_PRACTICE_SERVICES_H
 
-#include "practicetexts.h"
+#include "core/view.h"
+#include "qtext.h"
 
 #include <QString>
 
 namespace practice {
 
+using MessageIcon = core::MessageIcon;
+
 struct OpenFileRequest
 {
-    QString initialFolder;                          // the executable's folder
-    QString defaultExtension = QString::fromUtf16(kDefaultExtension);   // "*.txt"
-    QString filter = QString::fromUtf16(kPracticeFilter);      // "练习文件(*.txt)|*.txt"; see qtNameFilter()
+    QString initialFolder;                                              // the executable's folder
+    QString defaultExtension = qs(core::OpenFileRequest().defaultExtension);   // "*.txt"
+    QString filter = qs(core::OpenFileRequest().filter);   // "练习文件(*.txt)|*.txt"; see qtNameFilter()
 };
 
 class FileChooser
@@ -25,13 +28,11 @@ public:
     virtual QString chooseFile(const OpenFileRequest &request) = 0;
 };
 
-enum class MessageIcon { None, Exclamation, Critical };
-
 class MessageBoxes
 {
 public:
     virtual ~MessageBoxes() = default;
-    // A modal message with an OK button and the caption kProgramTitle ("Velmora").
+    // A modal message with an OK button and the caption "Velmora".
     virtual void showMessage(const QString &text, MessageIcon icon) = 0;
 };
 

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(filters, QStringList{"练习文件(*.txt)"});
         QCOMPARE(suffix, "txt");
         QVERIFY(!form.txtInput->isEnabled());
-        QVERIFY(form.Fname.isEmpty());
+        QVERIFY(form.run().Fname.empty());
     }
 
     void dialogReturnsTheChosenFile()
@@ -117,6 +117,22 @@ private slots:
             });
         QVERIFY(seen);
         QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    }
+
+    void nameFilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("practice files") << QStringLiteral("练习文件(*.txt)|*.txt") << QStringLiteral("练习文件(*.txt)");
+        QTest::newRow("pattern added") << "Text|*.txt" << "Text (*.txt)";
+        QTest::newRow("two entries") << "Text|*.txt|All|*.*" << "Text (*.txt);;All (*.*)";
+    }
+
+    void nameFilter()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, qt);
+        QCOMPARE(qtNameFilter(filter), qt);
     }
 
     void dayClock()

@@ -1,5 +1,6 @@
 // The main window right after load, and the About window it opens.
 #include "Form1.h"
+#include "practice/qtext.h"
 #include "controls/ImageBox.h"
 #include "controls/Label.h"
 #include "controls/PictureBox.h"
@@ -210,15 +211,15 @@ private slots:
         QCOMPARE(platform::fontObject(h)->font.pixelSize(), 48);
         QCOMPARE(QFontInfo(platform::fontObject(h)->font).family(), QStringLiteral("Sorvane"));
 
-        QCOMPARE(form->Lianxicishu, int16_t(1));
-        QCOMPARE(form->nowLianXiCiShu, int16_t(0));
-        QCOMPARE(form->Jishu, int16_t(0));
-        QVERIFY(!form->bHelp && !form->bOver2);
-        QCOMPARE(form->Types + form->ATypes + form->RightTypes, 0);
-        QCOMPARE(form->Times, 0.0f);
-        QVERIFY(form->Fname.isEmpty() && form->Temp.isEmpty() && form->oldInput.isEmpty()
-                && form->GlyphStr.isEmpty());
-        QCOMPARE(form->WordCount, 0);
+        QCOMPARE(form->run().Lianxicishu, int16_t(1));
+        QCOMPARE(form->run().nowLianXiCiShu, int16_t(0));
+        QCOMPARE(form->run().Jishu, int16_t(0));
+        QVERIFY(!form->run().bHelp && !form->run().bOver2);
+        QCOMPARE(form->run().Types + form->run().ATypes + form->run().RightTypes, 0);
+        QCOMPARE(form->run().Times, 0.0f);
+        QVERIFY(practice::qs(form->run().Fname).isEmpty() && practice::qs(form->run().Temp).isEmpty() && practice::qs(form->run().oldInput).isEmpty()
+                && practice::qs(form->run().GlyphStr).isEmpty());
+        QCOMPARE(form->run().WordCount, 0);
     }
 
     void idleBeforeFirstRun()

@@ -2,6 +2,7 @@
 // and clicks on ImgStart. The Open File dialog, the message boxes and the time of day
 // are fakes; practice files are written into a temporary folder.
 #include "Form1.h"
+#include "practice/qtext.h"
 #include "brontel.h"
 #include "controls/ImageBox.h"
 #include "controls/Label.h"
@@ -9,9 +10,9 @@
 #include "controls/TextBox.h"
 #include "fonts.h"
 #include "platform/devicecontext.h"
-#include "practice/codepage.h"
-#include "practice/practicefile.h"
-#include "practice/scoring.h"
+#include "core/codepage.h"
+#include "core/practicefile.h"
+#include "core/texts.h"
 #include "practice/services.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ struct FakeClock : practice::DayClock {
 QString glyphsOf(const QString &word)
 {
     int32_t count = 0;
-    return practice::fromAnsi(fQuorrin(practice::toAnsi(word).constData(), &count));
+    return practice::qs(core::fromAnsi(fQuorrin(core::toAnsi(practice::u16(word)).c_str(), &count)));
 }
 
 // A run painted as a glyph pane paints it, on the pane's ground.
@@ -219,17 +220,17 @@ private slots:
         QVERIFY(form->txtInput->isEnabled());
         type(keys);
 
-        QTEST(form->Temp, "temp");
-        QTEST(int(form->Types), "types");
-        QTEST(int(form->RightTypes), "rightTypes");
-        QTEST(int(form->ATypes), "aTypes");
-        QTEST(int(form->Jishu), "jishu");
+        QTEST(practice::qs(form->run().Temp), "temp");
+        QTEST(int(form->run().Types), "types");
+        QTEST(int(form->run().RightTypes), "rightTypes");
+        QTEST(int(form->run().ATypes), "aTypes");
+        QTEST(int(form->run().Jishu), "jishu");
         QTEST(form->txtInput->Text(), "input");
         QTEST(blocks(), "blockColours");
         QTEST(marks(), "shownMarks");
         // The run goes on: the box stays open and nothing was reported.
         QVERIFY(form->txtInput->isEnabled());
-        QVERIFY(!form->bOver2);
+        QVERIFY(!form->run().bOver2);
         QCOMPARE(messages.shown.size(), 0);
     }
 
@@ -238,11 +239,11 @@ private slots:
     {
         clock.now = 40000;
         startFile("abc\r\ndef\r\n");
-        QCOMPARE(form->Types, 1);
+        QCOMPARE(form->run().Types, 1);
         QVERIFY(!form->Timer1->isActive());
         type("abc");
         QVERIFY(form->Timer1->isActive());
-        QCOMPARE(form->Times, 40000.0f);
+        QCOMPARE(form->run().Times, 40000.0f);
         type("xe");
         clock.now = 40012;
         tick();
@@ -250,10 +251,10 @@ private slots:
         QCOMPARE(form->lbshudu->Caption(), " 25 CPM");  // 5 characters in 12 s
         type("f");
 
-        QCOMPARE(form->Types, 2);
-        QCOMPARE(form->RightTypes, 1);
-        QCOMPARE(form->ATypes, 6);
-        QVERIFY(form->bOver2);
+        QCOMPARE(form->run().Types, 2);
+        QCOMPARE(form->run().RightTypes, 1);
+        QCOMPARE(form->run().ATypes, 6);
+        QVERIFY(form->run().bOver2);
         QCOMPARE(form->lbZql->Caption(), " 50");
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].text, "练习文件共有 2个单词，\n你只打对了 1个,还需要努力！");
@@ -278,7 +279,7 @@ private slots:
         QCOMPARE(form->lbshudu->Caption(), " 25 CPM");
         form->Lianxi();
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(form->Types, 2);
+        QCOMPARE(form->run().Types, 2);
     }
 
     void fileFields_data()
@@ -312,18 +313,18 @@ private slots:
         startFile(file);
         QStringList seen;
         qsizetype refused = 0;
-        for (int guard = 0; !form->bOver2 && guard < 20; ++guard) {
+        for (int guard = 0; !form->run().bOver2 && guard < 20; ++guard) {
             if (messages.shown.size() > refused) {
                 QCOMPARE(messages.shown.last().text, "练习文件格式不正确。");
                 QCOMPARE(messages.shown.last().icon, MessageIcon::None);
                 refused = messages.shown.size();
-                seen << "!" + form->Temp + "@" + form->lblianxi->Caption();
+                seen << "!" + practice::qs(form->run().Temp) + "@" + form->lblianxi->Caption();
                 QCOMPARE(form->txtInput->Text(), "");
-                QCOMPARE(form->Jishu, 0);
+                QCOMPARE(form->run().Jishu, 0);
             } else {
-                QCOMPARE(form->lblianxi->Caption(), form->Temp);
-                QCOMPARE(paneText(form->Picture1), glyphsOf(form->Temp));
-                seen << form->Temp;
+                QCOMPARE(form->lblianxi->Caption(), practice::qs(form->run().Temp));
+                QCOMPARE(paneText(form->Picture1), glyphsOf(practice::qs(form->run().Temp)));
+                seen << practice::qs(form->run().Temp);
             }
             type("<PGDN>");
         }
@@ -331,7 +332,7 @@ private slots:
         int words = 0;
         for (const QString &w : presented)
             words += !w.startsWith(u'!');
-        QCOMPARE(int(form->Types), words);
+        QCOMPARE(int(form->run().Types), words);
         QCOMPARE(messages.shown.size(), refused + 1);  // and the score
     }
 
@@ -353,9 +354,9 @@ private slots:
         // "t" comes back from the dialog as a bare name, shorter than the extension.
         const QString chosen = name == "t" ? name : dir->filePath(name);
         start(chosen);
-        QCOMPARE(form->Fname, chosen);
+        QCOMPARE(practice::qs(form->run().Fname), chosen);
         if (accepted) {
-            QCOMPARE(form->Temp, "abc");
+            QCOMPARE(practice::qs(form->run().Temp), "abc");
             QVERIFY(form->txtInput->isEnabled());
             QVERIFY(messages.shown.isEmpty());
             return;
@@ -364,7 +365,7 @@ private slots:
         QCOMPARE(messages.shown[0].text, "\n" + chosen + " 不是练习文本文件（*.TXT）！");
         QCOMPARE(messages.shown[0].icon, MessageIcon::Exclamation);
         QVERIFY(!form->txtInput->isEnabled());
-        QCOMPARE(form->Types, 0);
+        QCOMPARE(form->run().Types, 0);
         // The refused name is kept: cancelling the next dialog tries it again.
         start(QString());
         QCOMPARE(messages.shown.size(), 2);
@@ -393,8 +394,8 @@ private slots:
         form->lbtime->setCaption(" 0:01:00");
         form->lbshudu->setCaption(" 9 CPM");
         form->lbZql->setCaption(" 50");
-        form->ATypes = 7;
-        form->RightTypes = 2;
+        form->run().ATypes = 7;
+        form->run().RightTypes = 2;
         const qsizetype shownBefore = messages.shown.size();
         start(QString());
 
@@ -402,12 +403,12 @@ private slots:
         QCOMPARE(asked.initialFolder, QCoreApplication::applicationDirPath());
         QCOMPARE(asked.filter, "练习文件(*.txt)|*.txt");
         QCOMPARE(asked.defaultExtension, "*.txt");
-        QCOMPARE(form->Fname, path);
-        QTEST(form->Temp, "temp");
-        QTEST(int(form->Types), "types");
+        QCOMPARE(practice::qs(form->run().Fname), path);
+        QTEST(practice::qs(form->run().Temp), "temp");
+        QTEST(int(form->run().Types), "types");
         QTEST(form->txtInput->isEnabled(), "inputEnabled");
-        QCOMPARE(int(form->ATypes), 0);
-        QCOMPARE(int(form->RightTypes), 0);
+        QCOMPARE(int(form->run().ATypes), 0);
+        QCOMPARE(int(form->run().RightTypes), 0);
         QCOMPARE(form->lbtime->Caption(), "0:00:00");
         QCOMPARE(form->lbshudu->Caption(), "0 CPM");
         QCOMPARE(form->lbZql->Caption(), "");
@@ -440,7 +441,7 @@ private slots:
         clock.now = startedAt;
         type(keys);
         QVERIFY(form->Timer1->isActive());
-        QCOMPARE(form->Times, startedAt);
+        QCOMPARE(form->run().Times, startedAt);
         QCOMPARE(form->Timer1->interval(), 1000);
         clock.now = tickAt;
         tick();
@@ -450,22 +451,37 @@ private slots:
 
     // A timer may fire a little early. An early tick waits for its whole second, so that
     // the clock never shows the second before the one that has just passed.
+    // An early tick leaves the clock as it was and sets the window's catch-up timer for
+    // its second; only that timer moves the clock (Timer1's own ticks are an hour apart
+    // here). Stopping the clock stops a waiting catch-up too.
     void earlyTickWaitsForItsSecond()
     {
         startFile("abcdefghijklmnop\n");
         clock.now = 36000;
         type("ab");
+        form->Timer1->setInterval(3600 * 1000);
+        auto *catchUp = form->findChild<QTimer *>(QStringLiteral("clockCatchUp"));
+        QVERIFY(catchUp);
         const QString speeds[] = {" 120 CPM", " 60 CPM", " 40 CPM"};
         for (int second = 1; second <= 3; ++second) {
             clock.now = 36000 + float(second) - 0.04f;   // 40 ms early
             const QString shown = form->lbtime->Caption();
             tick();
             QCOMPARE(form->lbtime->Caption(), shown);
+            QVERIFY(catchUp->isActive());
+            QVERIFY2(catchUp->remainingTime() <= 45, qPrintable(QString::number(catchUp->remainingTime())));
             clock.now = 36000 + float(second);
-            QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), practice::clockText(second), 2000);
+            QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), practice::qs(core::clockText(second)), 500);
             QCOMPARE(form->lbshudu->Caption(), speeds[second - 1]);
             QVERIFY(form->Timer1->isActive());
+            QVERIFY(!catchUp->isActive());
         }
+        clock.now = 36004 - 0.04f;
+        tick();
+        QVERIFY(catchUp->isActive());
+        start(QString());   // a new start stops the clock
+        QVERIFY(!form->Timer1->isActive());
+        QVERIFY(!catchUp->isActive());
     }
 
     // The real Timer1, at a short interval, drives the clock: its timeout is connected
@@ -506,8 +522,8 @@ private slots:
         QFETCH(int, words);
         QFETCH(int, right);
         startFile("abc\n");
-        form->Types = int16_t(words);
-        form->RightTypes = int16_t(right);
+        form->run().Types = int16_t(words);
+        form->run().RightTypes = int16_t(right);
         type("<PGDN>");
         QTEST(form->lbZql->Caption(), "accuracy");
         QCOMPARE(messages.shown.size(), 1);
@@ -519,8 +535,8 @@ private slots:
     void emptyFile()
     {
         startFile("");
-        QVERIFY(form->bOver2);
-        QCOMPARE(form->Types, 0);
+        QVERIFY(form->run().bOver2);
+        QCOMPARE(form->run().Types, 0);
         QCOMPARE(form->lbZql->Caption(), "");
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY(messages.shown[0].text.contains("没有单词"));
@@ -559,8 +575,8 @@ private slots:
         QCOMPARE(form->txtInput->Text(), "");
         if (duringRun) {
             type("abc");
-            QCOMPARE(form->Temp, "def");
-            QCOMPARE(form->RightTypes, 1);
+            QCOMPARE(practice::qs(form->run().Temp), "def");
+            QCOMPARE(form->run().RightTypes, 1);
         }
     }
 
@@ -574,11 +590,11 @@ private slots:
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].icon, MessageIcon::Critical);
         QVERIFY(messages.shown[0].text.contains(QDir::toNativeSeparators(empty.filePath("libBrontel.so"))));
-        QCOMPARE(form->GlyphStr, "");
+        QCOMPARE(practice::qs(form->run().GlyphStr), "");
         QCOMPARE(form->Label2->Caption(), "");
         type("abcxef");
-        QCOMPARE(form->RightTypes, 1);
-        QVERIFY(form->bOver2);
+        QCOMPARE(form->run().RightTypes, 1);
+        QVERIFY(form->run().bOver2);
         QCOMPARE(messages.shown.size(), 2);
         QCOMPARE(form->lbZql->Caption(), " 50");
     }
@@ -591,7 +607,7 @@ private slots:
         const QString word = glyphsOf("manju");
         QVERIFY(!word.isEmpty());
         QCOMPARE(form->Label2->Caption(), word);
-        QCOMPARE(form->GlyphStr, word);
+        QCOMPARE(practice::qs(form->run().GlyphStr), word);
         QCOMPARE(form->Picture1->runs().size(), size_t(1));
         const platform::TextRun &run = form->Picture1->runs().front();
         QCOMPARE(run.text, word);
@@ -601,7 +617,7 @@ private slots:
 
         type("ma");
         QCOMPARE(paneText(form->Picture2), glyphsOf("ma"));
-        QCOMPARE(form->GlyphStr, glyphsOf("ma"));
+        QCOMPARE(practice::qs(form->run().GlyphStr), glyphsOf("ma"));
         type("<BS>");
         QCOMPARE(paneText(form->Picture2), glyphsOf("m"));
         QCOMPARE(form->Picture2->runs().size(), size_t(1));
@@ -613,19 +629,19 @@ private slots:
     {
         startFile("abc\ndef\n");
         type("<F1>");
-        QVERIFY(form->bHelp);
+        QVERIFY(form->run().bHelp);
         QVERIFY(form->Label1->Visible());
         QCOMPARE(form->Label1->Caption(), "abc");
         type("abc");
         QCOMPARE(form->Label1->Caption(), "def");  // follows the presented word
         type("<F1>");
-        QVERIFY(!form->bHelp);
+        QVERIFY(!form->run().bHelp);
         QVERIFY(!form->Label1->Visible());
         type("<F1><PGDN>");
-        QVERIFY(form->bOver2);
+        QVERIFY(form->run().bOver2);
         QVERIFY(!form->Label1->Visible());
         QCOMPARE(form->Label1->Caption(), "");
-        QVERIFY(form->bHelp);
+        QVERIFY(form->run().bHelp);
     }
 
     // The hint holds the word presented last, also when that word is the one the word
@@ -635,11 +651,11 @@ private slots:
         startFile("abc\nab cd\nabc\n");
         type("<PGDN>");
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(form->Temp, "ab cd");
+        QCOMPARE(practice::qs(form->run().Temp), "ab cd");
         type("<F1>");
         QCOMPARE(form->Label1->Caption(), "ab cd");
         type("<PGDN>");
-        QCOMPARE(form->Temp, "abc");
+        QCOMPARE(practice::qs(form->run().Temp), "abc");
         QCOMPARE(form->lblianxi->Caption(), "abc");
         QCOMPARE(form->Label1->Caption(), "abc");
         QVERIFY(form->Label1->Visible());
@@ -660,15 +676,15 @@ private slots:
     {
         QFETCH(QByteArray, before);
         QFETCH(QString, keys);
-        const QByteArray huge(64 * practice::PracticeFile::kMaxScanBytes, 'a');   // 4 MiB
+        const QByteArray huge(64 * qsizetype(core::PracticeFile::kMaxScanBytes), 'a');   // 4 MiB
         const QString path = startFile(before + huge + "\nxyz\n");
         type(keys + "<PGDN>");
         QCOMPARE(messages.shown.size(), 1);
         const Shown &shown = messages.shown[0];
         QVERIFY2(shown.text.startsWith(path + "\n不是练习文件"), qPrintable(shown.text));
         QCOMPARE(shown.icon, MessageIcon::Exclamation);
-        QTEST(int(form->Types), "types");
-        QVERIFY(form->bOver2);
+        QTEST(int(form->run().Types), "types");
+        QVERIFY(form->run().bOver2);
         QVERIFY(!form->txtInput->isEnabled());
         QVERIFY(!form->Timer1->isActive());
         QVERIFY(!form->isPracticeFileOpen());
@@ -676,7 +692,7 @@ private slots:
         QCOMPARE(form->lbZql->Caption(), "");
         // The program stays usable: the next file runs.
         startFile("def\n", "next.txt");
-        QCOMPARE(form->Temp, "def");
+        QCOMPARE(practice::qs(form->run().Temp), "def");
         QVERIFY(form->txtInput->isEnabled());
     }
 
@@ -713,11 +729,11 @@ private slots:
     void countersStopAt32767()
     {
         startFile("abc\ndef\n");
-        form->Types = form->ATypes = form->RightTypes = 32767;
+        form->run().Types = form->run().ATypes = form->run().RightTypes = 32767;
         type("abc");
-        QCOMPARE(form->Types, 32767);
-        QCOMPARE(form->ATypes, 32767);
-        QCOMPARE(form->RightTypes, 32767);
+        QCOMPARE(form->run().Types, 32767);
+        QCOMPARE(form->run().ATypes, 32767);
+        QCOMPARE(form->run().RightTypes, 32767);
     }
 };
 

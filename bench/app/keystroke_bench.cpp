@@ -9,6 +9,7 @@
 // synchronous repaint of Picture1 and Picture2. Every seventh word gets one wrong letter
 // and a Backspace first, as a learner's would.
 #include "Form1.h"
+#include "practice/qtext.h"
 #include "controls/ImageBox.h"
 #include "controls/PictureBox.h"
 #include "controls/TextBox.h"
@@ -146,23 +147,23 @@ int main(int argc, char *argv[])
 
     int16_t lastTypes = -1;
     while (int(ms.size()) < keystrokes) {
-        if (form.bOver2) {
+        if (form.run().bOver2) {
             emit form.ImgStart->click();
             continue;
         }
-        if (form.Types != lastTypes) {
-            lastTypes = form.Types;
+        if (form.run().Types != lastTypes) {
+            lastTypes = form.run().Types;
             ++wordsPresented;
             mistakeMade = false;
         }
         const QString typed = form.txtInput->text();
-        if (!mistakeMade && wordsPresented % 7 == 0 && typed.size() == 1 && form.Temp.size() > 1) {
+        if (!mistakeMade && wordsPresented % 7 == 0 && typed.size() == 1 && practice::qs(form.run().Temp).size() > 1) {
             timed(Qt::Key_Q, QStringLiteral("q"));
             timed(Qt::Key_Backspace, QString());
             mistakeMade = true;
             continue;
         }
-        const QChar next = form.Temp.at(typed.size());
+        const QChar next = practice::qs(form.run().Temp).at(typed.size());
         timed(qtKeyFor(next), QString(next));
     }
     press(form.txtInput, Qt::Key_Escape, QString());

@@ -85,3 +85,19 @@ TEST(Texts, Score)
         EXPECT_EQ(score.message, c.message) << c.right << " of " << c.words;
     }
 }
+
+TEST(Texts, Messages)
+{
+    EXPECT_EQ(notPracticeFileMessage(u"/tmp/a.doc"), u"\n/tmp/a.doc 不是练习文本文件（*.TXT）！");
+    EXPECT_EQ(badFormatMessage(), u"练习文件格式不正确。");
+    EXPECT_EQ(cannotOpenMessage(u"/tmp/x.txt", u"文件不存在。"), u"无法打开练习文件：\n/tmp/x.txt\n文件不存在。");
+    EXPECT_EQ(std::u16string(kProgramTitle), u"Velmora");
+}
+
+TEST(Texts, CountersStopAtTheTop)
+{
+    EXPECT_EQ(saturatingIncrement(0), 1);
+    EXPECT_EQ(saturatingIncrement(32766), 32767);
+    EXPECT_EQ(saturatingIncrement(32767), 32767);
+    EXPECT_EQ(saturatingIncrement(-1), 0);
+}

@@ -1,7 +1,9 @@
 // The shipped lessons: every word can be read, typed and converted.
 #include "brontelbinding.h"
-#include "practicefile.h"
-#include "practicetexts.h"
+#include "core/practicefile.h"
+#include "core/practicerun.h"
+#include "core/texts.h"
+#include "qtext.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -31,18 +33,20 @@ void TestLessons::lessons_data()
 void TestLessons::lessons()
 {
     QFETCH(QString, path);
-    QVERIFY(hasPracticeExtension(path));
-    PracticeFile reader;
-    QVERIFY2(reader.open(path), qPrintable(reader.errorString()));
+    QVERIFY(core::hasPracticeExtension(u16(path)));
+    std::u16string error;
+    std::unique_ptr<core::ByteSource> source = core::openPlainFile(u16(path), error);
+    QVERIFY2(source, qPrintable(qs(error)));
+    core::PracticeFile reader(std::move(source));
     int reports = 0;
     BrontelBinding binding(QStringLiteral(BRONTEL_DIR), [&](const QString &) { ++reports; });
     static const QRegularExpression romanized(QStringLiteral("^[a-z']+$"));
     int words = 0;
     while (!reader.atEnd()) {
-        const QString word = reader.readField();
+        const QString word = qs(reader.readField());
         ++words;
         QVERIFY2(romanized.match(word).hasMatch(), qPrintable(u'"' + word + u'"'));
-        QCOMPARE(CountSpaces(word), qint16(0));
+        QCOMPARE(core::PracticeRun::CountSpaces(u16(word)), qint16(0));
         qint32 count = 0;
         const QString glyphs = binding.convert(word, count);
         QVERIFY2(!glyphs.isEmpty() && !glyphs.contains(u' '), qPrintable(word));

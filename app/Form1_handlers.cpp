@@ -1,0 +1,45 @@
+// The window's event handlers: each forwards its event to the practice run, with what
+// the run needs to know of the control (the input box's text).
+#include "Form1.h"
+
+#include "controls/TextBox.h"
+#include "desktopservices.h"
+#include "practice/brontelbinding.h"
+#include "practice/qtext.h"
+
+#include <QTimer>
+
+using practice::u16;
+
+Form1::~Form1() = default;
+
+void Form1::setServices(practice::FileChooser *chooser, practice::MessageBoxes *messages,
+                        practice::DayClock *clock)
+{
+    if (!m_desktop)
+        m_desktop = std::make_unique<DesktopServices>(this);
+    m_chooser = chooser ? chooser : &m_desktop->chooser;
+    m_messages = messages ? messages : &m_desktop->messages;
+    m_clock = clock ? clock : &m_desktop->clock;
+}
+
+void Form1::setLibraryFolder(const QString &folder)
+{
+    m_converter = std::make_unique<practice::BrontelBinding>(folder);
+}
+
+void Form1::ImgStart_Click() { m_run.ImgStart_Click(); }
+
+void Form1::Lianxi() { m_run.Lianxi(); }
+
+void Form1::txtInput_Change() { m_run.txtInput_Change(u16(txtInput->Text())); }
+
+void Form1::txtInput_KeyDown(int &keyCode, int shift)
+{
+    // The box deletes a character at Backspace after this handler: the text still holds it.
+    m_run.txtInput_KeyDown(keyCode, shift, u16(txtInput->Text()));
+}
+
+void Form1::Timer1_Timer() { m_run.Timer1_Timer(); }
+
+void Form1::clockCatchUp() { m_run.clockCatchUp(); }
