@@ -5,12 +5,23 @@
 
 const ICON_GLYPHS = ['', '!', '×'];   // none, exclamation, critical (core::MessageIcon)
 
+// The OK button is the default button: Enter anywhere in the box presses it.
+function enterPresses(dialog, button) {
+  dialog.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter' && !e.isComposing) {
+      e.preventDefault();
+      button.click();
+    }
+  });
+}
+
 export class MessageBoxes {
   constructor(dialog, { onAllClosed }) {
     this.dialog = dialog;
     this.queue = [];
     this.onAllClosed = onAllClosed;
     dialog.querySelector('.ok').addEventListener('click', () => dialog.close());
+    enterPresses(dialog, dialog.querySelector('.ok'));
     dialog.addEventListener('close', () => this.next());
   }
 
@@ -40,6 +51,7 @@ export class AboutBox {
   constructor(dialog, { onClosed }) {
     this.dialog = dialog;
     dialog.querySelector('#cmdOK').addEventListener('click', () => dialog.close());
+    enterPresses(dialog, dialog.querySelector('#cmdOK'));
     dialog.addEventListener('close', onClosed);
   }
 
