@@ -21,6 +21,7 @@ export const BROWSERS = {
       'browser.shell.checkDefaultBrowser': false,
       'app.update.enabled': false,
       'network.proxy.type': 0,
+      'dom.serviceWorkers.enabled': true,
       'dom.serviceWorkers.testing.enabled': true,
       'gfx.font_rendering.opentype_svg.enabled': false,
     },

@@ -75,7 +75,7 @@ for (const name of browserNames()) {
       await page.click('#ImgStart');
       await page.waitForSelector('#chooser[open]');
       const listed = await page.$$eval('#chooser .lessons button', (bs) => bs.map((b) => b.textContent));
-      const course = readdirSync(join(ROOT, 'lessons')).filter((f) => f.endsWith('.txt')).sort().map((f) => f.slice(0, -4));
+      const course = readdirSync(join(ROOT, 'lessons')).filter((f) => /^\d\d .*\.txt$/.test(f)).sort().map((f) => f.slice(0, -4));
       assert.deepEqual(listed, course);
       assert.equal(await page.$eval('#chooser .other', (b) => b.textContent), '打开其他文件…');
       await page.click(`#chooser .lessons button[data-file="${LESSON}.txt"]`);

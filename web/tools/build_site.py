@@ -19,7 +19,11 @@ ART = ['background.jpg', 'button-about.png', 'button-start.png', 'check.png', 'c
 ICONS = ['icon-16.png', 'icon-32.png', 'icon-48.png', 'icon-64.png', 'icon-128.png', 'icon-256.png']
 
 
+WRITTEN = set()
+
+
 def copy(src: Path, dst: Path) -> None:
+    WRITTEN.add(dst)
     dst.parent.mkdir(parents=True, exist_ok=True)
     if not dst.exists() or dst.read_bytes() != src.read_bytes():
         shutil.copyfile(src, dst)
@@ -45,7 +49,7 @@ def main(root: Path, module_dir: Path, ttf: Path, site: Path) -> None:
         font.save(woff2)
     copy(root / 'font' / 'OFL.txt', site / 'fonts' / 'OFL.txt')
 
-    lessons = sorted((root / 'lessons').glob('*.txt'))
+    lessons = sorted((root / 'lessons').glob('[0-9][0-9] *.txt'))
     index = [{'name': p.stem, 'file': p.name} for p in lessons]
     (site / 'lessons').mkdir(exist_ok=True)
     for p in lessons:
@@ -53,6 +57,12 @@ def main(root: Path, module_dir: Path, ttf: Path, site: Path) -> None:
     copy(root / 'lessons' / 'README.md', site / 'lessons' / 'README.md')
     (site / 'lessons' / 'index.json').write_text(json.dumps(index, ensure_ascii=False, indent=1) + '\n',
                                                  encoding='utf-8')
+
+    WRITTEN.update({woff2, site / 'lessons' / 'index.json', site / 'sw.js'})
+    # Files of earlier builds whose source is gone (a lesson renamed) leave the folder.
+    for p in list(site.rglob('*')):
+        if p.is_file() and p not in WRITTEN:
+            p.unlink()
 
     # Everything the page can ask for, kept by the service worker; './' is the page itself.
     kept = sorted(str(p.relative_to(site)) for p in site.rglob('*')
