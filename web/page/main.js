@@ -3,7 +3,7 @@
 import createTarnwick from './tarnwick.js';
 import { startTutor } from './tutor.js';
 
-const lessons = await (await fetch('lessons/index.json')).json();
+const lessons = fetch('lessons/index.json').then((r) => r.json());
 globalThis.tarnwick = await startTutor(document, { createModule: createTarnwick, lessons });
 
 if ('serviceWorker' in navigator) {

@@ -8,36 +8,37 @@
 export class GlyphPane {
   constructor(canvas, { font, origin }) {
     this.canvas = canvas;
-    this.font = font;            // { face, px }
+    this.ctx = canvas.getContext('2d');
+    this.font = `${font.px}px "${font.face}"`;
     this.origin = origin;        // [x, y] in CSS pixels
     this.glyphs = '';
-    this.scale = 1;
+    this.setScale(1);
   }
 
-  // Window scale times device pixel ratio.
+  // Window scale times device pixel ratio: the canvas gets that many pixels per CSS pixel.
   setScale(scale) {
     this.scale = scale;
+    const style = getComputedStyle(this.canvas);
+    this.back = style.backgroundColor;
+    this.fore = style.color;
+    this.width = parseFloat(this.canvas.style.width);
+    this.height = parseFloat(this.canvas.style.height);
+    this.canvas.width = Math.round(this.width * scale);
+    this.canvas.height = Math.round(this.height * scale);
     this.draw(this.glyphs);
   }
 
   draw(glyphs) {
     this.glyphs = glyphs;
     this.canvas.dataset.glyphs = glyphs;
-    const c = this.canvas;
-    const w = parseFloat(c.style.width);
-    const h = parseFloat(c.style.height);
-    const s = this.scale;
-    c.width = Math.round(w * s);
-    c.height = Math.round(h * s);
-    const ctx = c.getContext('2d');
-    ctx.setTransform(s, 0, 0, s, 0, 0);
-    ctx.fillStyle = getComputedStyle(c).backgroundColor || '#fff';
-    ctx.fillRect(0, 0, w, h);
+    const ctx = this.ctx;
+    ctx.setTransform(this.scale, 0, 0, this.scale, 0, 0);
+    ctx.fillStyle = this.back;
+    ctx.fillRect(0, 0, this.width, this.height);
     if (!glyphs) return;
-    ctx.font = `${this.font.px}px "${this.font.face}"`;
-    ctx.fontKerning = 'normal';
+    ctx.font = this.font;
     ctx.textBaseline = 'alphabetic';
-    ctx.fillStyle = getComputedStyle(c).color || '#000';
+    ctx.fillStyle = this.fore;
     const ascent = ctx.measureText(glyphs).fontBoundingBoxAscent;
     // Turned a quarter clockwise about the pen: the line runs down, its cell to the left.
     ctx.translate(this.origin[0], this.origin[1]);

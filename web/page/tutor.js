@@ -9,7 +9,7 @@ import { layOut } from './layout.js';
 import { GlyphPane } from './panes.js';
 import { PageView } from './view.js';
 
-export async function startTutor(doc, { createModule, moduleOptions, lessons, clock }) {
+export async function startTutor(doc, { createModule, moduleOptions, lessons: lessonList, clock }) {
   const $ = (id) => doc.getElementById(id);
   const input = $('txtInput');
   let tutor = null;
@@ -43,6 +43,9 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons, cl
   const paneOptions = { font: layout.fonts.pane, origin: layout.script };
   panes.push(new GlyphPane($('Picture1'), paneOptions), new GlyphPane($('Picture2'), paneOptions));
 
+  // The start button works at once; the lesson list and the display font may still be
+  // on their way (the panes draw again when the font is there).
+  const lessons = await lessonList;
   const readLesson = async (path) => {
     const response = await fetch(path.split('/').map(encodeURIComponent).join('/'));
     if (!response.ok) throw new Error(`${response.status}`);
@@ -78,9 +81,8 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons, cl
     if (file && !messages.open && !chooser.open && !about.dialog.open) dropFile(file);
   });
 
-  // The panes draw with Sorvane: wait for it before the window shows.
-  await doc.fonts.load(`${layout.fonts.pane.px}px "${layout.fonts.pane.face}"`, '-');
-  fitWindow($('Form1'), panes, doc.defaultView);
+  const fit = fitWindow($('Form1'), panes, doc.defaultView);
+  doc.fonts.load(`${layout.fonts.pane.px}px "${layout.fonts.pane.face}"`, '-').then(fit, () => {});
   doc.body.dataset.ready = '1';
   return { tutor, view, messages, chooser, about, layout, dropFile };
 }

@@ -29,14 +29,14 @@ export const BROWSERS = {
 };
 
 // Starts `name` with a fresh profile; close() also removes the profile.
-export async function launch(name, { width = 614, height = 336, scale = 1 } = {}) {
+export async function launch(name, { width = 614, height = 336, scale = 1, extraArgs = [] } = {}) {
   const b = BROWSERS[name];
   const profile = mkdtempSync(join(tmpdir(), `tarnwick-${name}-`));
   const options = {
     browser: b.browser,
     executablePath: b.executablePath,
     headless: true,
-    args: [...b.args],
+    args: [...b.args, ...extraArgs],
     defaultViewport: { width, height, deviceScaleFactor: scale },
     userDataDir: profile,
     protocolTimeout: 60000,

@@ -4,7 +4,9 @@
 //   node web/tools/serve.mjs [SITE_DIR] [PORT]      (PORT 0: any free port, printed)
 //
 // serve() also takes further folders under URL prefixes (the tests' own pages).
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
+import { readdirSync, readFileSync } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
 import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
@@ -23,6 +25,24 @@ export function serve(root, port = 0, { host = '127.0.0.1', mounts = {} } = {}) 
   const folders = [...Object.entries(mounts).map(([prefix, dir]) => [prefix, resolve(dir)]), ['/', resolve(root)]]
     .sort((a, b) => b[0].length - a[0].length);
   const cache = new Map();
+  const compressed = (file, body, encoding) => {
+    const key = `${file}:${encoding}:${body.length}`;
+    if (!cache.has(key)) {
+      cache.set(key, encoding === 'br'
+        ? brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } })
+        : gzipSync(body, { level: 9 }));
+    }
+    return cache.get(key);
+  };
+  // A static host keeps its files compressed beforehand: so does this server, at start.
+  for (const entry of readdirSync(folders.at(-1)[1], { recursive: true, withFileTypes: true })) {
+    const file = join(entry.parentPath ?? entry.path, entry.name);
+    if (entry.isFile() && COMPRESSIBLE.has(extname(file))) {
+      const body = readFileSync(file);
+      compressed(file, body, 'br');
+      compressed(file, body, 'gzip');
+    }
+  }
   const server = createServer(async (req, res) => {
     try {
       let path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -32,20 +52,22 @@ export function serve(root, port = 0, { host = '127.0.0.1', mounts = {} } = {}) 
       if (!file.startsWith(base) || !(await stat(file)).isFile()) throw new Error('not found');
       const ext = extname(file);
       const body = await readFile(file);
-      const headers = { 'Content-Type': TYPES[ext] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' };
+      // Every use revalidates; an unchanged file answers 304 without its body, as static
+      // hosts do with their ETags.
       const accepts = String(req.headers['accept-encoding'] ?? '');
+      const encoding = !COMPRESSIBLE.has(ext) ? null : /\bbr\b/.test(accepts) ? 'br' : /\bgzip\b/.test(accepts) ? 'gzip' : null;
+      const etag = `"${createHash('sha1').update(body).digest('hex').slice(0, 16)}${encoding ? `-${encoding}` : ''}"`;
+      const headers = { 'Content-Type': TYPES[ext] ?? 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: etag };
+      if (req.headers['if-none-match'] === etag) {
+        res.writeHead(304, headers);
+        res.end();
+        return;
+      }
       let out = body;
       if (COMPRESSIBLE.has(ext)) {
         headers.Vary = 'Accept-Encoding';
-        const encoding = /\bbr\b/.test(accepts) ? 'br' : /\bgzip\b/.test(accepts) ? 'gzip' : null;
         if (encoding) {
-          const key = `${file}:${encoding}:${body.length}`;
-          if (!cache.has(key)) {
-            cache.set(key, encoding === 'br'
-              ? brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } })
-              : gzipSync(body, { level: 9 }));
-          }
-          out = cache.get(key);
+          out = compressed(file, body, encoding);
           headers['Content-Encoding'] = encoding;
         }
       }
