@@ -11,7 +11,13 @@ export function fitWindow(win, panes, viewport = globalThis) {
     win.dataset.scale = String(scale);
     for (const pane of panes) pane.setScale(scale * (viewport.devicePixelRatio || 1));
   };
+  // Moved to a screen of another pixel ratio: fit again, and watch for the next change.
+  const watchRatio = () => {
+    viewport.matchMedia?.(`(resolution: ${viewport.devicePixelRatio || 1}dppx)`)
+      .addEventListener('change', () => { fit(); watchRatio(); }, { once: true });
+  };
   fit();
+  watchRatio();
   viewport.addEventListener('resize', fit);
   return fit;
 }

@@ -73,3 +73,40 @@ for (const name of browserNames()) {
     });
   });
 }
+
+// Scaled to a larger screen or drawn on a HiDPI one, the panes get as many canvas pixels
+// as they take on the screen, so the script stays sharp.
+for (const name of browserNames()) {
+  test(`the window fits a larger screen and stays sharp on HiDPI in ${name}`, async () => {
+    const cases = [[{ width: 1228, height: 672, scale: 1 }, 2], [{ width: 614, height: 336, scale: 2 }, 2],
+      [{ width: 921, height: 1000, scale: 1 }, 1.5]];
+    const { server: s, url: u } = await startServer();
+    const browser = await launch(name);
+    try {
+      const page = await browser.newPage();
+      await page.goto(u);
+      await page.waitForSelector('body[data-ready="1"]');
+      for (const [viewport, factor] of cases) {
+        await page.setViewport({ width: viewport.width, height: viewport.height, deviceScaleFactor: viewport.scale });
+        const windowScale = factor / viewport.scale;
+        const want = { canvas: [Math.round(61 * factor), Math.round(181 * factor)],
+          window: [Math.round(614 * windowScale), Math.round(336 * windowScale)] };
+        await page.waitForFunction((w) => {
+          const c = document.getElementById('Picture1');
+          const r = document.getElementById('Form1').getBoundingClientRect();
+          return JSON.stringify({ canvas: [c.width, c.height], window: [Math.round(r.width), Math.round(r.height)] })
+            === JSON.stringify(w);
+        }, { timeout: 5000 }, want).catch(() => {});
+        const got = await page.evaluate(() => {
+          const c = document.getElementById('Picture1');
+          const r = document.getElementById('Form1').getBoundingClientRect();
+          return { canvas: [c.width, c.height], window: [Math.round(r.width), Math.round(r.height)] };
+        });
+        assert.deepEqual(got, want, JSON.stringify(viewport));
+      }
+    } finally {
+      await browser.close();
+      s.close();
+    }
+  });
+}
