@@ -211,6 +211,27 @@ for (const name of browserNames()) {
       assert.equal(await word(), 'xyz');
     });
 
+    test('a file dropped on the window starts a run of it', async () => {
+      writeFileSync(join(tmp, 'dropped.txt'), 'dropped\r\n');
+      if (name === 'chromium') {
+        const cdp = await page.createCDPSession();
+        const data = { items: [], files: [join(tmp, 'dropped.txt')], dragOperationsMask: 1 };
+        for (const type of ['dragEnter', 'dragOver', 'drop']) {
+          await cdp.send('Input.dispatchDragEvent', { type, x: 300, y: 200, data });
+        }
+      } else {
+        // Firefox: the drop event the page gets, with the file in its DataTransfer.
+        await page.evaluate(() => {
+          const t = new DataTransfer();
+          t.items.add(new File(['dropped\r\n'], 'dropped.txt', { type: 'text/plain' }));
+          document.getElementById('Form1').dispatchEvent(new DragEvent('drop', { dataTransfer: t, bubbles: true, cancelable: true }));
+        });
+      }
+      await page.waitForFunction(() => document.getElementById('lblianxi').textContent === 'dropped', { timeout: 5000 });
+      assert.equal(await page.$eval('#chooser', (d) => d.open), false);
+      assert.equal(await text('lbtime'), '0:00:00');
+    });
+
     test('the About window: modal, its texts, Enter closes it', async () => {
       await page.click('#ImgAbout');
       await page.waitForSelector('#frmAbout[open]');
