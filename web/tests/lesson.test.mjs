@@ -72,6 +72,13 @@ for (const name of browserNames()) {
 
     test('the course\'s lesson from the chooser, typed to its end', async () => {
       assert.equal(await page.$eval('#txtInput', (e) => e.disabled), true);
+      assert.deepEqual(await page.$eval('#txtInput', (e) => [e.autocomplete, e.spellcheck, e.getAttribute('autocapitalize')]),
+        ['off', false, 'off']);
+      // Which keys the page kept from the browser and the box (seen last, on the window).
+      await page.evaluate(() => {
+        globalThis.kept = {};
+        addEventListener('keydown', (e) => { globalThis.kept[e.key] = e.defaultPrevented; });
+      });
       await page.click('#ImgStart');
       await page.waitForSelector('#chooser[open]');
       const listed = await page.$$eval('#chooser .lessons button', (bs) => bs.map((b) => b.textContent));
@@ -101,6 +108,7 @@ for (const name of browserNames()) {
       assert.equal(await text('Label1'), 'i');
       await press('F1');
       assert.equal(await shown('Label1'), false);
+      assert.equal(await page.evaluate(() => globalThis.kept.F1), true);
       assert.equal((await browser.pages()).length, pages);
       assert.equal(page.url(), url);
 
@@ -150,6 +158,8 @@ for (const name of browserNames()) {
       // Arrows and Esc are swallowed: the caret stays at the end, the text as it is.
       await typeWord('in');
       for (const key of ['ArrowLeft', 'ArrowUp', 'Escape']) await press(key);
+      assert.deepEqual(await page.evaluate(() => [globalThis.kept.ArrowLeft, globalThis.kept.ArrowUp, globalThis.kept.Escape]),
+        [true, true, true]);
       await typeWord('i');
       assert.equal(await word(), 'nan');
 
