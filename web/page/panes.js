@@ -39,7 +39,12 @@ export class GlyphPane {
     ctx.font = this.font;
     ctx.textBaseline = 'alphabetic';
     ctx.fillStyle = this.fore;
-    const ascent = ctx.measureText(glyphs).fontBoundingBoxAscent;
+    // The font's ascent, once it is the display font's (a fallback's would not do).
+    if (this.ascent === undefined || !this.fontReady) {
+      this.fontReady = document.fonts.check(this.font);
+      this.ascent = ctx.measureText(glyphs).fontBoundingBoxAscent;
+    }
+    const ascent = this.ascent;
     // Turned a quarter clockwise about the pen: the line runs down, its cell to the left.
     ctx.translate(this.origin[0], this.origin[1]);
     ctx.rotate(Math.PI / 2);

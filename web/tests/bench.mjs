@@ -8,6 +8,7 @@
 //    typed (the API reports events of 16 ms and more; the others took less).
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
+import { cpus, loadavg } from 'node:os';
 import { launch } from './browsers.mjs';
 import { ROOT, SITE } from './env.mjs';
 import { serve } from '../tools/serve.mjs';
@@ -114,6 +115,8 @@ async function keystrokes(url, { keys = MIN_KEYS + 20, bare = false, extraArgs =
 const describeKeys = (k) => `p99 ${k.p99 < 16 ? '< 16' : k.p99} ms over ${k.keydowns} keydowns; ${k.slow} of 16 ms or more, the slowest ${k.worst} ms`;
 
 const { server, counter, url } = await countingServer();
+const load = () => loadavg().map((x) => x.toFixed(1)).join(' ');
+console.log(`load average at the start: ${load()} (${cpus().length} cores)`);
 try {
   const visits = [];
   for (let i = 0; i < VISITS; ++i) visits.push(await visit(url, counter));
@@ -121,16 +124,28 @@ try {
   const v = visits[0];
   console.log(`web first visit (cold cache): page ${kb(v.pageBytes)} KB in ${v.pageFiles} files; with all the service worker keeps ${kb(v.allBytes)} KB in ${v.allFiles} files (budget 300 KB compressed)`);
   const answered = visits.map((x) => x.answeredAt);
-  console.log(`web start button answers (chooser open after navigation), ${VISITS} cold visits: median ${median(answered).toFixed(0)} ms, worst ${Math.max(...answered).toFixed(0)} ms (page ready: median ${median(visits.map((x) => x.readyAt)).toFixed(0)} ms) (budget 500 ms)`);
+  // The floor on this machine: a bare page's load event, cold, in a new profile.
+  const floor = [];
+  for (let i = 0; i < VISITS; ++i) {
+    const browser = await launch('chromium');
+    const page = await browser.newPage();
+    await page.goto(`${url}test/bare.html`, { waitUntil: 'load' });
+    floor.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd));
+    await browser.close();
+  }
+  console.log(`web start button answers (chooser open after navigation), ${VISITS} cold visits: median ${median(answered).toFixed(0)} ms, worst ${Math.max(...answered).toFixed(0)} ms (page ready: median ${median(visits.map((x) => x.readyAt)).toFixed(0)} ms; a bare page's load: median ${median(floor).toFixed(0)} ms) (budget 500 ms)`);
   // Headless frames are not tied to a display: unthrottled, a keydown's duration is the
   // page's own work up to its paint. At 60 frames a second it also holds the wait for
   // the next frame, shown beside the same for a bare input box on the same machine.
-  const k = await keystrokes(url, { extraArgs: ['--disable-gpu-vsync', '--disable-frame-rate-limit'] });
-  console.log(`web key event to next paint (Event Timing, lessons 10 on, frames unthrottled): ${describeKeys(k)} (budget p99 16.7 ms)`);
+  const unthrottled = ['--disable-gpu-vsync', '--disable-frame-rate-limit'];
+  const k = await keystrokes(url, { extraArgs: unthrottled });
+  const bare = await keystrokes(url, { bare: true, extraArgs: unthrottled });
+  console.log(`web key event to next paint (Event Timing, lessons 10 on, frames unthrottled): ${describeKeys(k)} (budget p99 16.7 ms); a bare input box: ${describeKeys(bare)}`);
   const k60 = await keystrokes(url);
   const bare60 = await keystrokes(url, { bare: true });
   console.log(`web key event to next paint at 60 frames a second: ${describeKeys(k60)}; a bare input box: ${describeKeys(bare60)}`);
   if (v.allBytes > 300 * 1024 || Math.max(...answered) > 500 || k.p99 > 16.7 || k.keydowns < MIN_KEYS) process.exitCode = 1;
 } finally {
   server.close();
+  console.log(`load average at the end: ${load()}`);
 }

@@ -7,14 +7,18 @@ with the list of every file it keeps.
 """
 import hashlib
 import json
+import re
 import shutil
 import sys
 from pathlib import Path
 
 from fontTools.ttLib import TTFont
 
-PAGE_FILES = ['index.html', 'style.css', 'main.js', 'tutor.js', 'binding.js', 'view.js', 'panes.js',
-              'dialogs.js', 'keys.js', 'layout.js', 'fit.js', 'manifest.webmanifest']
+PAGE_FILES = ['style.css', 'manifest.webmanifest']
+# The page's modules, in an order where each comes after those it imports; the static
+# folder gets them as one module, app.js (one request instead of ten).
+MODULES = ['binding.js', 'dialogs.js', 'fit.js', 'keys.js', 'layout.js', 'panes.js', 'view.js', 'tutor.js', 'main.js']
+LOCAL_IMPORT = re.compile(r"^import \{[^}]*\} from '\./[a-z]+\.js';\n", re.M)
 ART = ['background.jpg', 'button-about.png', 'button-start.png', 'check.png', 'cross.png', 'title.jpg']
 ICONS = ['icon-16.png', 'icon-32.png', 'icon-48.png', 'icon-64.png', 'icon-128.png', 'icon-256.png']
 
@@ -29,11 +33,41 @@ def copy(src: Path, dst: Path) -> None:
         shutil.copyfile(src, dst)
 
 
+def write(dst: Path, text: str) -> None:
+    WRITTEN.add(dst)
+    if not dst.exists() or dst.read_text(encoding='utf-8') != text:
+        dst.write_text(text, encoding='utf-8')
+
+
+def bundle(page: Path) -> str:
+    """The page's modules as one: imports between them dropped, their exports plain
+    declarations (their top-level names do not clash)."""
+    parts = []
+    for name in MODULES:
+        text = LOCAL_IMPORT.sub('', (page / name).read_text(encoding='utf-8'))
+        text = re.sub(r'^export (?=(async )?(function|class|const|let) )', '', text, flags=re.M)
+        if re.search(r"^(import|export) .*'\./(?!tarnwick\.js)", text, re.M):
+            raise SystemExit(f'{name}: an import or export the bundle cannot take')
+        parts.append(f'// ---- {name}\n{text}')
+    # The module's own import goes first.
+    body = '\n'.join(parts)
+    imports = re.findall(r"^import .* from '\./tarnwick\.js';\n", body, re.M)
+    body = re.sub(r"^import .* from '\./tarnwick\.js';\n", '', body, flags=re.M)
+    return ''.join(dict.fromkeys(imports)) + body
+
+
 def main(root: Path, module_dir: Path, ttf: Path, site: Path) -> None:
     site.mkdir(parents=True, exist_ok=True)
     page = root / 'web' / 'page'
     for name in PAGE_FILES:
         copy(page / name, site / name)
+    write(site / 'app.js', bundle(page))
+    html = (page / 'index.html').read_text(encoding='utf-8')
+    html = re.sub(r'<link rel="modulepreload" href="(?!tarnwick\.js)[a-z]+\.js">\n', '', html)
+    html = html.replace('<script type="module" src="main.js"></script>', '<script type="module" src="app.js"></script>')
+    if 'src="app.js"' not in html:
+        raise SystemExit('index.html: no main.js to replace')
+    write(site / 'index.html', html)
     for name in ('tarnwick.js', 'tarnwick.wasm'):
         copy(module_dir / name, site / name)
     for name in ART:

@@ -3,7 +3,7 @@
 // driver works the page's elements through the object below. The result goes into
 // document.body.dataset.result: "ok", or the failures one a line.
 import createReplay from './tarnwick_replay.js';
-import { startTutor } from '../tutor.js';
+import { startTutor } from './tutor.js';
 
 const KEYS = { 8: 'Backspace', 13: 'Enter', 27: 'Escape', 34: 'PageDown', 37: 'ArrowLeft', 38: 'ArrowUp',
   39: 'ArrowRight', 40: 'ArrowDown', 112: 'F1' };
