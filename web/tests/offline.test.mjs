@@ -1,4 +1,4 @@
-// Offline: after one visit the service worker keeps the whole edition, so that with the
+// Installable, and offline: after one visit the service worker keeps the whole edition, so that with the
 // server stopped a reload still loads the page and runs a lesson.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -23,6 +23,22 @@ for (const name of browserNames()) {
     test('a reload with the server stopped runs a lesson', async () => {
       await page.goto(url);
       await page.waitForSelector('body[data-ready="1"]');
+      // Installable: the manifest's name and icons.
+      const manifest = await page.evaluate(async () => {
+        const href = document.querySelector('link[rel=manifest]').href;
+        const m = await (await fetch(href)).json();
+        const sizes = [];
+        for (const icon of m.icons) {
+          const img = new Image();
+          img.src = new URL(icon.src, href);
+          await img.decode();
+          sizes.push(`${img.naturalWidth}x${img.naturalHeight}` === icon.sizes);
+        }
+        return { name: m.name, display: m.display, sizes };
+      });
+      assert.equal(manifest.name, '满文打字练习');
+      assert.equal(manifest.display, 'standalone');
+      assert.ok(manifest.sizes.length >= 3 && manifest.sizes.every(Boolean), JSON.stringify(manifest.sizes));
       // The first visit ends when the service worker has kept every file and took over.
       await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
