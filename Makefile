@@ -11,7 +11,7 @@ WINE_PREFIX = $(abspath $(WIN_BUILD))/wineprefix
 WASM_BUILD ?= build-wasm
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: all deps configure build run test windows windows-release wasm bench fuzz fuzz-smoke fontcheck package package-check clean
+.PHONY: all deps configure build run test windows windows-release wasm web web-deps serve bench fuzz fuzz-smoke fontcheck package package-check clean
 
 all: build
 
@@ -32,7 +32,7 @@ run: build
 # a short fuzzing run, the packages, Brontel.dll's and the run core's tests under Wine
 # (the Wine server runs around ctest) and the run core's tests under node.
 # ctest's summary is the last thing printed.
-test: build windows windows-release wasm fuzz-smoke package-check
+test: build windows windows-release wasm web-deps fuzz-smoke package-check
 	@bash tools/wine-session.sh start $(WINE_PREFIX) $(WIN_BUILD)/x86/bin/start_probe.exe
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS); \
 	  rc=$$?; bash $(CURDIR)/tools/wine-session.sh stop $(WINE_PREFIX); exit $$rc
@@ -58,6 +58,18 @@ wasm: deps
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null && \
 	  $(EMSCRIPTEN_ENV) cmake --build $(WASM_BUILD) -j $(JOBS)
 
+# The web edition: the WebAssembly build writes its static folder build-web/site; its
+# browser tests' packages come from their lock file; `make serve` serves it on localhost.
+web: wasm
+
+web-deps:
+	@[ -d web/tests/node_modules/puppeteer-core ] || \
+	  (cd web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+
+PORT ?= 8614
+serve: web
+	@node web/tools/serve.mjs build-web/site $(PORT)
+
 # The Debian packages tarnwick and fonts-sorvane, written into $(BUILD).
 package: build
 	@cd $(BUILD) && cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }
@@ -73,8 +85,9 @@ fuzz-smoke: deps
 fuzz: deps
 	@bash tools/fuzz.sh 600
 
-bench: build windows
+bench: build windows web web-deps
 	@bash tools/bench.sh $(BUILD) $(WIN_BUILD)
+	@node web/tests/bench.mjs
 
 fontcheck: build
 	@cmake --build $(BUILD) --target fontcheck

@@ -50,25 +50,8 @@ void PracticeFile::chooseEncoding()
     if (le || be) {
         m_encoding = le ? Encoding::Utf16LE : Encoding::Utf16BE;
         // The rest of the first chunk, as UTF-8 like every later chunk.
-        std::string rest = m_buffer.substr(2);
-        m_buffer.clear();
-        m_utf16Carry = std::move(rest);
-        std::u16string units;
-        std::size_t k = 0;
-        for (; k + 1 < m_utf16Carry.size(); k += 2) {
-            const auto a = static_cast<unsigned char>(m_utf16Carry[k]);
-            const auto b = static_cast<unsigned char>(m_utf16Carry[k + 1]);
-            units.push_back(char16_t(le ? (b << 8 | a) : (a << 8 | b)));
-        }
-        m_utf16Carry.erase(0, k);
-        // A high surrogate at the end waits for its partner in the next chunk.
-        if (!units.empty() && units.back() >= 0xD800 && units.back() <= 0xDBFF) {
-            const char16_t u = units.back();
-            units.pop_back();
-            m_utf16Carry.insert(0, le ? std::string{char(u & 0xFF), char(u >> 8)}
-                                      : std::string{char(u >> 8), char(u & 0xFF)});
-        }
-        m_buffer = toUtf8(units);
+        const std::string rest = m_buffer.substr(2);
+        utf16ToBuffer(rest);
         return;
     }
     m_encoding = isUtf8Prefix(m_buffer) ? Encoding::Utf8 : Encoding::Gb18030;
@@ -80,26 +63,30 @@ std::size_t PracticeFile::readChunk()
     const std::size_t got = m_source ? m_source->read(m_buffer.data(), kChunkBytes) : 0;
     m_buffer.resize(got);
     if (got > 0 && (m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE)) {
-        const bool le = m_encoding == Encoding::Utf16LE;
-        std::string bytes = m_utf16Carry + m_buffer;
-        m_utf16Carry.clear();
-        std::u16string units;
-        std::size_t k = 0;
-        for (; k + 1 < bytes.size(); k += 2) {
-            const auto a = static_cast<unsigned char>(bytes[k]);
-            const auto b = static_cast<unsigned char>(bytes[k + 1]);
-            units.push_back(char16_t(le ? (b << 8 | a) : (a << 8 | b)));
-        }
-        m_utf16Carry = bytes.substr(k);
-        if (!units.empty() && units.back() >= 0xD800 && units.back() <= 0xDBFF) {
-            const char16_t u = units.back();
-            units.pop_back();
-            m_utf16Carry.insert(0, le ? std::string{char(u & 0xFF), char(u >> 8)}
-                                      : std::string{char(u >> 8), char(u & 0xFF)});
-        }
-        m_buffer = toUtf8(units);
+        const std::string bytes = m_buffer;
+        utf16ToBuffer(bytes);
     }
     return got;
+}
+
+void PracticeFile::utf16ToBuffer(const std::string &chunk)
+{
+    const bool le = m_encoding == Encoding::Utf16LE;
+    const std::string bytes = m_utf16Carry + chunk;
+    std::u16string units;
+    std::size_t k = 0;
+    for (; k + 1 < bytes.size(); k += 2) {
+        const auto a = static_cast<unsigned char>(bytes[k]);
+        const auto b = static_cast<unsigned char>(bytes[k + 1]);
+        units.push_back(char16_t(le ? (b << 8 | a) : (a << 8 | b)));
+    }
+    // An odd byte, or a high surrogate, at the end waits for the rest in the next chunk.
+    m_utf16Carry = bytes.substr(k);
+    if (!units.empty() && units.back() >= 0xD800 && units.back() <= 0xDBFF) {
+        m_utf16Carry.insert(0, bytes, k - 2, 2);
+        units.pop_back();
+    }
+    m_buffer = toUtf8(units);
 }
 
 bool PracticeFile::fill()

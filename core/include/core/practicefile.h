@@ -85,6 +85,7 @@ private:
     int takeByte();
     bool fill();
     std::size_t readChunk();   // the next chunk into m_buffer, as UTF-8 for a UTF-16 file
+    void utf16ToBuffer(const std::string &chunk);
     void chooseEncoding();
     void skipLineEnd(int first);   // first is CR or LF, already taken
     void append(std::string &field, int c);

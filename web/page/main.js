@@ -1,0 +1,11 @@
+// The page's entry: starts the tutor with the course's lessons, and the service worker
+// that keeps the whole edition for offline use.
+import createTarnwick from './tarnwick.js';
+import { startTutor } from './tutor.js';
+
+const lessons = fetch('lessons/index.json').then((r) => r.json());
+globalThis.tarnwick = await startTutor(document, { createModule: createTarnwick, lessons });
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch(() => {});
+}

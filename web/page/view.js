@@ -1,0 +1,99 @@
+// The run's view on the page: every call of core::View lands on one element (webtutor.cpp
+// makes the calls). Timer1 and the early tick's catch-up are the page's timers; the time
+// of day is the page's clock.
+
+const CAPTIONS = ['lbtime', 'lbshudu', 'lbZql', 'Label1', 'lblianxi', 'Label2'];   // core::Caption
+const MARKS = ['Image1', 'Image2'];                                                 // core::Mark
+
+// 0x00BBGGRR to CSS.
+export function cssColour(bgr) {
+  const r = bgr & 0xff, g = (bgr >> 8) & 0xff, b = (bgr >> 16) & 0xff;
+  return `rgb(${r}, ${g}, ${b})`;
+}
+
+export function secondsSinceMidnight(now = new Date()) {
+  const midnight = new Date(now);
+  midnight.setHours(0, 0, 0, 0);
+  return (now - midnight) / 1000;
+}
+
+export class PageView {
+  constructor(doc, { panes, messages, requestFile, clock = secondsSinceMidnight }) {
+    this.doc = doc;
+    this.$ = (id) => doc.getElementById(id);
+    this.panes = panes;          // [Picture1, Picture2] (core::Pane)
+    this.messages = messages;
+    this.requestFileHandler = requestFile;
+    this.clock = clock;
+    this.input = this.$('txtInput');
+    this.timer1 = null;          // interval id while Timer1 runs
+    this.catchUp = null;         // { id, ms } while an early tick waits
+    this.onTimer1 = () => {};
+    this.onCatchUp = () => {};
+  }
+
+  setCaption(label, text) {
+    this.$(CAPTIONS[label]).textContent = text;
+  }
+
+  setLabelVisible(label, visible) {
+    this.$(CAPTIONS[label]).hidden = !visible;
+  }
+
+  setBlockColour(p, bgr) {
+    const block = this.$(`lb${p}`);
+    block.style.color = cssColour(bgr);
+    block.dataset.bgr = String(bgr);
+  }
+
+  setMarkVisible(mark, visible) {
+    this.$(MARKS[mark]).hidden = !visible;
+  }
+
+  drawScript(pane, glyphs) {
+    this.panes[pane].draw(glyphs);
+  }
+
+  // Setting the box's text is no typing: no input event follows a value set by script.
+  setInputText(text) {
+    this.input.value = text;
+  }
+
+  setInputEnabled(enabled) {
+    this.input.disabled = !enabled;
+  }
+
+  focusInput() {
+    // A modal box keeps the focus; the box gets it back when the last one closes.
+    if (!this.messages.open && !this.input.disabled) this.input.focus();
+  }
+
+  setTimer1(running) {
+    clearInterval(this.timer1);
+    this.timer1 = running ? setInterval(() => this.onTimer1(), 1000) : null;
+  }
+
+  setCatchUp(ms) {
+    if (this.catchUp) clearTimeout(this.catchUp.id);
+    this.catchUp = null;
+    if (ms > 0) {
+      const id = setTimeout(() => {
+        this.catchUp = null;
+        this.onCatchUp();
+      }, ms);
+      this.catchUp = { id, ms };
+    }
+  }
+
+  showMessage(text, icon) {
+    this.messages.show(text, icon);
+  }
+
+  requestFile() {
+    this.requestFileHandler();
+  }
+
+  secondsSinceMidnight() {
+    return this.clock();
+  }
+}

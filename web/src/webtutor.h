@@ -1,0 +1,61 @@
+// The web page's side of a practice run: a core::View whose calls land on the page's
+// elements (through the page's JavaScript view object), and the page's Services: the
+// time of day from the page, practice files whose bytes the page handed over, and the
+// converter linked into the same module.
+#pragma once
+
+#include "core/practicerun.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace web {
+
+class LinkedConverter : public core::Converter
+{
+public:
+    const char *fQuorrin(const char *text, std::int32_t *wordCount) override;
+    std::u16string takeFailure() override { return {}; }
+};
+
+class WebTutor : public core::View, public core::Services
+{
+public:
+    WebTutor();
+
+    core::PracticeRun practice{*this, *this};
+
+    // Files the page has read (a lesson fetched, a file picked or dropped), by the path
+    // the page answers the Open File request with.
+    void putFile(const std::u16string &path, std::string bytes);
+
+    // core::View: each call is one call of the page's view object.
+    void setCaption(core::Caption label, const std::u16string &text) override;
+    void setLabelVisible(core::Caption label, bool visible) override;
+    void setBlockColour(int p, std::uint32_t bgr) override;
+    void setMarkVisible(core::Mark mark, bool visible) override;
+    void drawScript(core::Pane pane, const std::u16string &glyphs) override;
+    void setInputText(const std::u16string &text) override;
+    void setInputEnabled(bool enabled) override;
+    void focusInput() override;
+    void setTimer1(bool running) override;
+    void setCatchUp(int ms) override;
+    void showMessage(const std::u16string &text, core::MessageIcon icon) override;
+    void requestFile(const core::OpenFileRequest &request) override;
+
+    // core::Services
+    float secondsSinceMidnight() override;
+    std::unique_ptr<core::ByteSource> openFile(const std::u16string &path, std::u16string &error) override;
+    core::Converter &converter() override { return m_converter; }
+    std::u16string programFolder() override { return u"lessons"; }
+
+private:
+    LinkedConverter m_converter;
+    std::map<std::u16string, std::string> m_files;
+};
+
+// The one tutor of the page.
+WebTutor &tutor();
+
+} // namespace web

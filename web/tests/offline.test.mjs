@@ -1,0 +1,70 @@
+// Installable, and offline: after one visit the service worker keeps the whole edition, so that with the
+// server stopped a reload still loads the page and runs a lesson.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { launch } from './browsers.mjs';
+import { ROOT, browserNames, startServer } from './env.mjs';
+import { readdirSync } from 'node:fs';
+import { join } from 'node:path';
+
+for (const name of browserNames()) {
+  describe(`offline in ${name}`, () => {
+    let browser, page, server, url;
+    before(async () => {
+      ({ server, url } = await startServer());
+      browser = await launch(name);
+      page = await browser.newPage();
+    });
+    after(async () => {
+      await browser?.close();
+      server.close();
+    });
+
+    test('a reload with the server stopped runs a lesson', async () => {
+      await page.goto(url);
+      await page.waitForSelector('body[data-ready="1"]');
+      // Installable: the manifest's name and icons.
+      const manifest = await page.evaluate(async () => {
+        const href = document.querySelector('link[rel=manifest]').href;
+        const m = await (await fetch(href)).json();
+        const sizes = [];
+        for (const icon of m.icons) {
+          const img = new Image();
+          img.src = new URL(icon.src, href);
+          await img.decode();
+          sizes.push(`${img.naturalWidth}x${img.naturalHeight}` === icon.sizes);
+        }
+        return { name: m.name, display: m.display, sizes };
+      });
+      assert.equal(manifest.name, '满文打字练习');
+      assert.equal(manifest.display, 'standalone');
+      assert.ok(manifest.sizes.length >= 3 && manifest.sizes.every(Boolean), JSON.stringify(manifest.sizes));
+      // The first visit ends when the service worker has kept every file and took over.
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+          await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+        }
+      });
+      server.closeAllConnections();
+      await new Promise((r) => server.close(r));
+      const direct = await fetch(url).then(() => 'answered', () => 'refused');
+      assert.equal(direct, 'refused', 'the server still answers');
+
+      await page.reload();
+      await page.waitForSelector('body[data-ready="1"]', { timeout: 15000 });
+      await page.click('#ImgStart');
+      await page.waitForSelector('#chooser[open]');
+      const lessons = await page.$$('#chooser .lessons button');
+      assert.equal(lessons.length, readdirSync(join(ROOT, 'lessons')).filter((f) => /^\d\d .*\.txt$/.test(f)).length);
+      await lessons.at(-1).click();
+      await page.waitForFunction(() => document.getElementById('lblianxi').textContent !== '');
+      const first = await page.$eval('#lblianxi', (e) => e.textContent);
+      await page.keyboard.type(first);
+      await page.waitForFunction((w) => document.getElementById('lblianxi').textContent !== w, {}, first);
+      assert.equal(await page.$eval('#Image1', (e) => e.hidden), false);
+      assert.notEqual(await page.$eval('#Picture1', (c) => c.dataset.glyphs), '');
+      assert.equal(await page.evaluate(() => document.fonts.check('48px Sorvane')), true);
+    });
+  });
+}
