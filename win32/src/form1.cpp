@@ -8,7 +8,6 @@
 #include <imm.h>
 
 #include <algorithm>
-#include <cwchar>
 #include <vector>
 
 namespace win32 {
@@ -85,7 +84,8 @@ Form1::Form1(HINSTANCE instance, core::Services &services, bool endsProgram)
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int w = frame.right - frame.left, h = frame.bottom - frame.top;
     const int x = work.left + (work.right - work.left - w) / 2, y = work.top + (work.bottom - work.top - h) / 2;
-    m_hwnd = CreateWindowExW(0, kFormClass, wide(core::kProgramTitle).c_str(), kFormStyle, x, y, w, h, nullptr, nullptr, instance, this);
+    m_hwnd = CreateWindowExW(0, kFormClass, wide(core::kProgramTitle).c_str(), kFormStyle, x, y, w, h, nullptr,
+                             nullptr, instance, this);
     createControls();
     Form_Load();
 }
@@ -103,15 +103,7 @@ Form1::~Form1()
 
 HFONT Form1::font(const layout::Font &f)
 {
-    LOGFONTW lf{};
-    lf.lfHeight = m_screen.fontHeight(f.points);
-    lf.lfWeight = f.weight;
-    lf.lfCharSet = BYTE(f.charset);
-    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    lf.lfQuality = DEFAULT_QUALITY;
-    const std::wstring face = wide(f.face);
-    wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-    m_fonts.push_back(CreateFontIndirectW(&lf));
+    m_fonts.push_back(m_screen.createFont(f));
     return m_fonts.back();
 }
 

@@ -5,7 +5,6 @@
 #include "resources.h"
 #include "wide.h"
 
-#include <cwchar>
 #include <vector>
 
 namespace win32::frmAbout {
@@ -28,13 +27,7 @@ struct State
 
 HFONT makeFont(State &s, const layout::Font &f)
 {
-    LOGFONTW lf{};
-    lf.lfHeight = s.screen->fontHeight(f.points);
-    lf.lfWeight = f.weight;
-    lf.lfCharSet = BYTE(f.charset);
-    const std::wstring face = wide(f.face);
-    wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-    s.fonts.push_back(CreateFontIndirectW(&lf));
+    s.fonts.push_back(s.screen->createFont(f));
     return s.fonts.back();
 }
 

@@ -1,5 +1,6 @@
 #include "screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace win32 {
@@ -21,6 +22,17 @@ RECT Screen::rect(const core::layout::Rect &r) const
 int Screen::fontHeight(double points) const
 {
     return -int(std::lround(points * m_dpi / 72.0));
+}
+
+HFONT Screen::createFont(const core::layout::Font &font) const
+{
+    LOGFONTW lf{};
+    lf.lfHeight = fontHeight(font.points);
+    lf.lfWeight = font.weight;
+    lf.lfCharSet = BYTE(font.charset);
+    const std::size_t n = std::min<std::size_t>(font.face.size(), LF_FACESIZE - 1);
+    std::copy_n(font.face.begin(), n, lf.lfFaceName);
+    return CreateFontIndirectW(&lf);
 }
 
 } // namespace win32

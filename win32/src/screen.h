@@ -25,6 +25,9 @@ public:
     RECT rect(const core::layout::Rect &r) const;
     // lfHeight of a font of `points`: minus its em height in pixels.
     int fontHeight(double points) const;
+    // A window font (face, points, weight, character set) at this resolution; the
+    // caller deletes it.
+    HFONT createFont(const core::layout::Font &font) const;
 
 private:
     int m_dpi;
