@@ -11,7 +11,7 @@ WINE_PREFIX = $(abspath $(WIN_BUILD))/wineprefix
 WASM_BUILD ?= build-wasm
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: all deps configure build run test windows wasm web web-deps serve bench fuzz fuzz-smoke fontcheck package package-check clean
+.PHONY: all deps configure build run test windows windows-release wasm web web-deps serve bench fuzz fuzz-smoke fontcheck package package-check clean
 
 all: build
 
@@ -32,12 +32,13 @@ run: build
 # a short fuzzing run, the packages, Brontel.dll's and the run core's tests under Wine
 # (the Wine server runs around ctest) and the run core's tests under node.
 # ctest's summary is the last thing printed.
-test: build windows wasm web-deps fuzz-smoke package-check
+test: build windows windows-release wasm web-deps fuzz-smoke package-check
 	@bash tools/wine-session.sh start $(WINE_PREFIX) $(WIN_BUILD)/x86/bin/start_probe.exe
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS); \
 	  rc=$$?; bash $(CURDIR)/tools/wine-session.sh stop $(WINE_PREFIX); exit $$rc
 
-# Brontel.dll for 32- and 64-bit Windows, with its tests, by the MinGW-w64 cross compilers.
+# Brontel.dll, the run core and Tarnwick.exe for 32- and 64-bit Windows, with their tests,
+# by the MinGW-w64 cross compilers.
 windows: deps
 	@for arch in x86 x64; do \
 	  case $$arch in x86) triplet=i686 ;; *) triplet=x86_64 ;; esac; \
@@ -45,6 +46,12 @@ windows: deps
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/mingw-w64-$$triplet.cmake >/dev/null && \
 	  cmake --build $(WIN_BUILD)/$$arch -j $(JOBS) || exit 1; \
 	done
+
+# Tarnwick for Windows: the portable zips (win64, win32) and the installer, in
+# $(WIN_BUILD)/release (with the installer's 64-bit twin for the tests in test/).
+windows-release: windows
+	@/usr/bin/python3 win32/release/make_release.py --source . --x64 $(WIN_BUILD)/x64/bin \
+	  --x86 $(WIN_BUILD)/x86/bin --out $(WIN_BUILD)/release
 
 # The converter and the run core as WebAssembly, with the core's tests (run under node).
 wasm: deps

@@ -219,9 +219,12 @@ def build(noto_path, out_path, version, trials=()):
     fb.setupHorizontalMetrics(metrics)
     fb.setupHorizontalHeader(ascent=ascent, descent=-descent, lineGap=0)
     fb.setupNameTable(table.name_strings(version))
+    # GDI clips every glyph to the Windows ascent and descent (its character cell), so
+    # they reach the highest and lowest ink; lines are laid out by the typographic
+    # metrics (USE_TYPO_METRICS), the same as hhea's.
     fb.setupOS2(version=4, achVendID='SRVN', usWeightClass=400, fsType=0,
                 sTypoAscender=ascent, sTypoDescender=-descent, sTypoLineGap=0,
-                usWinAscent=ascent, usWinDescent=descent,
+                usWinAscent=max(ascent, ymax), usWinDescent=max(descent, -ymin),
                 fsSelection=0x40 | 0x80,  # REGULAR, USE_TYPO_METRICS
                 ulUnicodeRange1=1, ulCodePageRange1=1,
                 sxHeight=STEM_TOP, sCapHeight=STEM_TOP,

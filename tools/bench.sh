@@ -28,3 +28,10 @@ for b in "$windows"/x64/bin/*_bench.exe; do
   WINEPREFIX=$(realpath "$windows/wineprefix") bash "$here/wine-run.sh" "$b"
   bash "$here/wine-session.sh" stop "$windows/wineprefix"
 done
+
+# Key to pixel, Windows edition under Wine against the Linux edition, on X screens.
+if [ -x "$build/bin/Tarnwick" ] && [ -f "$windows/x64/bin/Tarnwick.exe" ]; then
+  echo "=== key_to_pixel (Tarnwick.exe under Wine and the Linux Tarnwick, on Xvfb)"
+  /usr/bin/python3 "$here/../bench/win32/key_to_pixel.py" --windows-bin "$windows/x64/bin" \
+    --linux-program "$build/bin/Tarnwick"
+fi

@@ -1,0 +1,456 @@
+#include "form1.h"
+
+#include "core/texts.h"
+#include "frmabout.h"
+#include "resources.h"
+#include "wide.h"
+
+#include <imm.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace win32 {
+
+namespace layout = core::layout;
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"TarnwickForm1";
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+// The pane font: Sorvane, 36 points, regular, character set 0.
+StdFont paneFont()
+{
+    StdFont f;
+    f.Name = std::u16string(layout::kPaneFont.face);
+    f.Size = StdFont::points(layout::kPaneFont.points);
+    f.Weight = std::int16_t(layout::kPaneFont.weight);
+    f.Charset = std::int16_t(layout::kPaneFont.charset);
+    return f;
+}
+
+// A copy of a bitmap at `width` x `height`, for the screen that `like` draws on.
+HBITMAP scaledBitmap(HDC like, HBITMAP source, int width, int height)
+{
+    BITMAP bm{};
+    GetObjectW(source, sizeof bm, &bm);
+    HDC src = CreateCompatibleDC(like);
+    HDC dst = CreateCompatibleDC(like);
+    HBITMAP out = CreateCompatibleBitmap(like, width, height);
+    HGDIOBJ oldSrc = SelectObject(src, source);
+    HGDIOBJ oldDst = SelectObject(dst, out);
+    const bool whole = width % bm.bmWidth == 0 && height % bm.bmHeight == 0;
+    SetStretchBltMode(dst, whole ? COLORONCOLOR : HALFTONE);
+    SetBrushOrgEx(dst, 0, 0, nullptr);
+    StretchBlt(dst, 0, 0, width, height, src, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
+    SelectObject(src, oldSrc);
+    SelectObject(dst, oldDst);
+    DeleteDC(src);
+    DeleteDC(dst);
+    return out;
+}
+
+HBITMAP loadBitmap(HINSTANCE instance, int id)
+{
+    return static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
+} // namespace
+
+Form1::Form1(HINSTANCE instance, core::Services &services, bool endsProgram)
+    : m_instance(instance), m_screen(Screen::primary()), m_endsProgram(endsProgram), m_run(*this, services)
+{
+    static const bool registered = [instance] {
+        controls::registerClasses(instance);
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = formProc;
+        wc.hInstance = instance;
+        wc.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_TARNWICK), IMAGE_ICON,
+                                                 GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+        wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_TARNWICK), IMAGE_ICON,
+                                                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+        wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+        wc.lpszClassName = kFormClass;
+        return RegisterClassExW(&wc) != 0;
+    }();
+    (void)registered;
+
+    // The client area in twips, centred on the screen's work area.
+    RECT frame = m_screen.rect(layout::kMainClient);
+    AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    const int x = work.left + (work.right - work.left - w) / 2, y = work.top + (work.bottom - work.top - h) / 2;
+    m_hwnd = CreateWindowExW(0, kFormClass, wide(core::kProgramTitle).c_str(), kFormStyle, x, y, w, h, nullptr,
+                             nullptr, instance, this);
+    createControls();
+    Form_Load();
+}
+
+Form1::~Form1()
+{
+    if (m_hwnd)
+        DestroyWindow(m_hwnd);
+    for (HFONT f : m_fonts)
+        DeleteObject(f);
+    for (HBITMAP b : m_pictures)
+        DeleteObject(b);
+    DeleteObject(m_backdrop);
+}
+
+HFONT Form1::font(const layout::Font &f)
+{
+    m_fonts.push_back(m_screen.createFont(f));
+    return m_fonts.back();
+}
+
+void Form1::createControls()
+{
+    using controls::LabelStyle;
+    HDC screenDc = GetDC(m_hwnd);
+    HBITMAP background = loadBitmap(m_instance, IDB_BACKGROUND);
+    BITMAP bm{};
+    GetObjectW(background, sizeof bm, &bm);
+    m_backdrop = scaledBitmap(screenDc, background, m_screen.scaled(bm.bmWidth), m_screen.scaled(bm.bmHeight));
+    DeleteObject(background);
+    ReleaseDC(m_hwnd, screenDc);
+
+    const int scriptX = m_screen.scaled(layout::kScriptX), scriptY = m_screen.scaled(layout::kScriptY);
+    // Windowed controls first: a child made earlier lies above the ones made later.
+    controls::createGlyphPane(m_hwnd, kPicture2, m_screen.rect(layout::Picture2), scriptX, scriptY);
+
+    const RECT in = m_screen.rect(layout::txtInput);
+    m_input = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_DISABLED | ES_AUTOHSCROLL, in.left, in.top,
+                              in.right - in.left, in.bottom - in.top, m_hwnd,
+                              reinterpret_cast<HMENU>(INT_PTR(kTxtInput)), m_instance, nullptr);
+    HFONT inputFont = font(layout::kInputFont);
+    SendMessageW(m_input, WM_SETFONT, reinterpret_cast<WPARAM>(inputFont), FALSE);
+    {
+        // One line of text, centred in the box's field.
+        HDC dc = GetDC(m_input);
+        HGDIOBJ old = SelectObject(dc, inputFont);
+        TEXTMETRICW tm;
+        GetTextMetricsW(dc, &tm);
+        SelectObject(dc, old);
+        ReleaseDC(m_input, dc);
+        const int height = std::min<int>(tm.tmHeight + 2, in.bottom - in.top);
+        SetWindowPos(m_input, nullptr, in.left, in.top + (in.bottom - in.top - height) / 2, in.right - in.left,
+                     height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // Letters as typed, whatever input method is on for the rest of the system.
+    ImmAssociateContext(m_input, nullptr);
+    SetWindowLongPtrW(m_input, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    m_editProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(m_input, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(inputProc)));
+
+    controls::createGlyphPane(m_hwnd, kPicture1, m_screen.rect(layout::Picture1), scriptX, scriptY);
+
+    // The letter blocks: each shows one step of the column, a pixel of the ground
+    // between neighbours.
+    LabelStyle blockStyle;
+    blockStyle.font = font(layout::kBlockFont);
+    blockStyle.fore = core::blockcolour::kNeutral;
+    blockStyle.autoSize = true;
+    blockStyle.maxHeight = m_screen.px(layout::kBlockPitch) - 1;
+    for (int p : {12, 11, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+        const layout::Rect r{layout::kBlockLeft, layout::kBlockTops[std::size_t(p - 1)], layout::kBlockWidth,
+                             layout::kBlockHeight};
+        controls::createLabel(m_hwnd, kBlockIds + p, m_screen.rect(r), wide(layout::kBlockCaption), blockStyle, this);
+    }
+
+    LabelStyle windowFont;
+    windowFont.font = font(layout::kWindowFont);
+    ShowWindow(controls::createLabel(m_hwnd, kLabel2, m_screen.rect(layout::Label2), L"", windowFont, this), SW_HIDE);
+
+    const std::array<int, 4> pictureIds = {IDB_BUTTON_START, IDB_BUTTON_ABOUT, IDB_CHECK, IDB_CROSS};
+    for (std::size_t i = 0; i < pictureIds.size(); ++i)
+        m_pictures[i] = loadBitmap(m_instance, pictureIds[i]);
+    // Each picture at its own size, scaled to the screen.
+    const auto pictureRect = [this](const layout::Rect &r, HBITMAP b) {
+        BITMAP info{};
+        GetObjectW(b, sizeof info, &info);
+        const RECT at = m_screen.rect(r);
+        return RECT{at.left, at.top, at.left + m_screen.scaled(info.bmWidth), at.top + m_screen.scaled(info.bmHeight)};
+    };
+    ShowWindow(controls::createPicture(m_hwnd, kImage1, pictureRect(layout::Image1, m_pictures[2]), m_pictures[2], false),
+               SW_HIDE);
+    ShowWindow(controls::createPicture(m_hwnd, kImage2, pictureRect(layout::Image2, m_pictures[3]), m_pictures[3], false),
+               SW_HIDE);
+    controls::createPicture(m_hwnd, kImgAbout, pictureRect(layout::ImgAbout, m_pictures[1]), m_pictures[1], true);
+    controls::createPicture(m_hwnd, kImgStart, pictureRect(layout::ImgStart, m_pictures[0]), m_pictures[0], true);
+
+    LabelStyle status;
+    status.font = font(layout::kStatusFont);
+    status.align = DT_RIGHT;
+    LabelStyle clock = status;
+    clock.autoSize = true;
+    controls::createLabel(m_hwnd, kLbtime, m_screen.rect(layout::lbtime), wide(core::kClockStartCaption), clock, this);
+    controls::createLabel(m_hwnd, kLbshudu, m_screen.rect(layout::lbshudu), wide(core::kSpeedStartCaption), status, this);
+    controls::createLabel(m_hwnd, kLbZql, m_screen.rect(layout::lbZql), L"", status, this);
+
+    LabelStyle holder;
+    holder.font = font(layout::kInputFont);
+    controls::createLabel(m_hwnd, kLblianxi, m_screen.rect(layout::lblianxi), L"", holder, this);
+
+    LabelStyle hint;
+    hint.font = font(layout::kHintFont);
+    ShowWindow(controls::createLabel(m_hwnd, kLabel1, m_screen.rect(layout::Label1), L"", hint, this), SW_HIDE);
+}
+
+void Form1::Form_Load()
+{
+    // The rotated font of both panes, from Picture1's font, turned by 270 degrees.
+    RotFont = std::make_unique<CLogFont>();
+    const StdFont pane = paneFont();
+    RotFont->setLogFont(&pane);
+    RotFont->setRotation(270.0f);
+    controls::setGlyphPaneFont(control(kPicture1), RotFont->Handle());
+    controls::setGlyphPaneFont(control(kPicture2), RotFont->Handle());
+    m_run.Form_Load();
+}
+
+void Form1::paintBehind(HWND child, HDC dc)
+{
+    RECT rc;
+    GetClientRect(child, &rc);
+    MapWindowPoints(child, m_hwnd, reinterpret_cast<POINT *>(&rc), 2);
+    HDC src = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(src, m_backdrop);
+    BitBlt(dc, 0, 0, rc.right - rc.left, rc.bottom - rc.top, src, rc.left, rc.top, SRCCOPY);
+    SelectObject(src, old);
+    DeleteDC(src);
+}
+
+LRESULT CALLBACK Form1::formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_NCCREATE) {
+        auto *self = static_cast<Form1 *>(reinterpret_cast<CREATESTRUCTW *>(lp)->lpCreateParams);
+        self->m_hwnd = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto *self = reinterpret_cast<Form1 *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return self ? self->handle(msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT Form1::handle(UINT msg, WPARAM wp, LPARAM lp)
+{
+    switch (msg) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(m_hwnd, &ps);
+        HDC src = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(src, m_backdrop);
+        const RECT &r = ps.rcPaint;
+        BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, src, r.left, r.top, SRCCOPY);
+        SelectObject(src, old);
+        DeleteDC(src);
+        EndPaint(m_hwnd, &ps);
+        return 0;
+    }
+    case WM_COMMAND: {
+        const int id = LOWORD(wp);
+        const int code = HIWORD(wp);
+        if (id == kTxtInput && code == EN_CHANGE && !m_settingInput) {
+            m_run.txtInput_Change(u16(windowText(m_input)));
+            return 0;
+        }
+        if (id == kImgStart && code == controls::kClicked) {
+            m_run.ImgStart_Click();
+            return 0;
+        }
+        if (id == kImgAbout && code == controls::kClicked) {
+            ImgAbout_Click();
+            return 0;
+        }
+        break;
+    }
+    case WM_TIMER:
+        if (wp == kTimer1) {
+            m_run.Timer1_Timer();
+            return 0;
+        }
+        if (wp == kCatchUp) {
+            KillTimer(m_hwnd, kCatchUp);
+            m_catchUpMs = 0;
+            m_run.clockCatchUp();
+            return 0;
+        }
+        break;
+    case WM_DESTROY:
+        KillTimer(m_hwnd, kTimer1);
+        KillTimer(m_hwnd, kCatchUp);
+        if (m_endsProgram)
+            PostQuitMessage(0);
+        break;
+    case WM_NCDESTROY: {
+        HWND hwnd = m_hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        m_hwnd = nullptr;
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(m_hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK Form1::inputProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    auto *self = reinterpret_cast<Form1 *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return self->handleInput(msg, wp, lp);
+}
+
+LRESULT Form1::handleInput(UINT msg, WPARAM wp, LPARAM lp)
+{
+    switch (msg) {
+    case WM_KEYDOWN: {
+        int keyCode = int(wp);
+        const int shift = (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0)
+                          | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+        m_run.txtInput_KeyDown(keyCode, shift, u16(windowText(m_input)));
+        if (keyCode == 0) {
+            m_swallowChar = true;   // the character the key makes goes too
+            return 0;
+        }
+        wp = WPARAM(keyCode);
+        break;
+    }
+    case WM_CHAR:
+        if (m_swallowChar) {
+            m_swallowChar = false;
+            return 0;
+        }
+        // Enter and Esc would only make the one-line box beep.
+        if (wp == L'\r' || wp == 27)
+            return 0;
+        break;
+    case WM_KEYUP:
+        m_swallowChar = false;
+        break;
+    default:
+        break;
+    }
+    return CallWindowProcW(m_editProc, m_input, msg, wp, lp);
+}
+
+HWND Form1::captionWindow(core::Caption label) const
+{
+    switch (label) {
+    case core::Caption::lbtime: return control(kLbtime);
+    case core::Caption::lbshudu: return control(kLbshudu);
+    case core::Caption::lbZql: return control(kLbZql);
+    case core::Caption::Label1: return control(kLabel1);
+    case core::Caption::lblianxi: return control(kLblianxi);
+    case core::Caption::Label2: return control(kLabel2);
+    }
+    return nullptr;
+}
+
+void Form1::setCaption(core::Caption label, const std::u16string &text)
+{
+    SetWindowTextW(captionWindow(label), wide(text).c_str());
+}
+
+void Form1::setLabelVisible(core::Caption label, bool visible)
+{
+    ShowWindow(captionWindow(label), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Form1::setBlockColour(int p, std::uint32_t bgr)
+{
+    // A COLORREF is 0x00BBGGRR too.
+    controls::setLabelColour(block(p), COLORREF(bgr));
+}
+
+void Form1::setMarkVisible(core::Mark mark, bool visible)
+{
+    ShowWindow(control(mark == core::Mark::Image1 ? kImage1 : kImage2), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Form1::drawScript(core::Pane pane, const std::u16string &glyphs)
+{
+    SetWindowTextW(control(pane == core::Pane::Picture1 ? kPicture1 : kPicture2), wide(glyphs).c_str());
+}
+
+void Form1::setInputText(const std::u16string &text)
+{
+    m_settingInput = true;
+    SetWindowTextW(m_input, wide(text).c_str());
+    m_settingInput = false;
+}
+
+void Form1::setInputEnabled(bool enabled) { EnableWindow(m_input, enabled); }
+
+void Form1::focusInput() { SetFocus(m_input); }
+
+void Form1::setTimer1(bool running)
+{
+    m_timer1 = running;
+    if (running)
+        SetTimer(m_hwnd, kTimer1, 1000, nullptr);   // again from now when it runs
+    else
+        KillTimer(m_hwnd, kTimer1);
+}
+
+void Form1::setCatchUp(int ms)
+{
+    m_catchUpMs = ms;
+    if (ms > 0)
+        SetTimer(m_hwnd, kCatchUp, UINT(ms), nullptr);
+    else
+        KillTimer(m_hwnd, kCatchUp);
+}
+
+void Form1::showMessage(const std::u16string &text, core::MessageIcon icon)
+{
+    UINT type = MB_OK;
+    if (icon == core::MessageIcon::Exclamation)
+        type |= MB_ICONEXCLAMATION;
+    else if (icon == core::MessageIcon::Critical)
+        type |= MB_ICONERROR;
+    MessageBoxW(m_hwnd, wide(text).c_str(), wide(core::kProgramTitle).c_str(), type);
+}
+
+void Form1::requestFile(const core::OpenFileRequest &request)
+{
+    // "description|pattern" as the dialog's list of NUL-separated pairs.
+    std::wstring filter = wide(request.filter);
+    for (wchar_t &c : filter) {
+        if (c == L'|')
+            c = L'\0';
+    }
+    filter.append(2, L'\0');
+    std::wstring extension = wide(request.defaultExtension);
+    if (extension.rfind(L"*.", 0) == 0)
+        extension.erase(0, 2);
+    // The folder as the path of the file name, not as the initial folder: Windows 7 and
+    // later would open a given initial folder only the first time, and afterwards the
+    // folder the learner used last.
+    std::vector<wchar_t> file(32768, L'\0');
+    std::wstring folder = wide(request.initialFolder);
+    if (!folder.empty() && folder.back() != L'\\')
+        folder += L'\\';
+    if (folder.size() < file.size())
+        std::copy(folder.begin(), folder.end(), file.begin());
+
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = m_hwnd;
+    ofn.lpstrFilter = filter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file.data();
+    ofn.nMaxFile = DWORD(file.size());
+    ofn.lpstrDefExt = extension.c_str();
+    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    const std::wstring chosen = GetOpenFileNameW(&ofn) ? std::wstring(file.data()) : std::wstring();
+    m_run.fileChosen(u16(chosen));
+}
+
+void Form1::ImgAbout_Click() { frmAbout::show(m_instance, m_hwnd, m_screen); }
+
+} // namespace win32

@@ -1,0 +1,134 @@
+#!/usr/bin/python3
+"""The installer under Wine, in a fresh prefix: `setup.exe /S` installs the 64-bit program
+(Wine is 64-bit Windows here) with its lessons, the Start-menu entry 满文打字练习 and the
+font Sorvane for the system; the installed program starts, draws a word with that font
+and the installed Brontel.dll; the uninstaller removes every file, registry value and
+key the installer made.
+
+  installer_test.py --setup setup-x64.exe --windows-bin DIR --reference pane_reference
+                    --font Sorvane.ttf --library libBrontel.so
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import shutil
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from winesession import WineSession  # noqa: E402
+from wineui import Probe, Screen, far_pixels, ink, wait_until  # noqa: E402
+from real_run import Check, MAX_FAR, PICTURE1, IMGSTART, glyph_codes, references  # noqa: E402
+
+FONTS_KEY = r'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+UNINSTALL_KEY = r'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnwick'
+LINK = 'ProgramData/Microsoft/Windows/Start Menu/Programs/满文打字练习.lnk'
+PROGRAM = 'Program Files/Tarnwick'
+
+
+def files_of(drive_c):
+    """Every file under drive_c, but the scratch folders that Wine and the installer use."""
+    found = set()
+    for folder, dirs, files in os.walk(drive_c):
+        rel = os.path.relpath(folder, drive_c)
+        if '/Temp' in '/' + rel or rel.startswith('windows/temp'):
+            continue
+        found.update(os.path.normpath(os.path.join(rel, f)) for f in files)
+    return found
+
+
+def reg_has(wine, key, value=None):
+    args = ['reg', 'query', key] + (['/v', value] if value else [])
+    return wine.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+
+def pe_machine(path):
+    with open(path, 'rb') as f:
+        data = f.read(4096)
+    pe = int.from_bytes(data[60:64], 'little')
+    return int.from_bytes(data[pe + 4:pe + 6], 'little')
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--setup', required=True)
+    parser.add_argument('--windows-bin', required=True, help='for tarnwick_probe.exe')
+    parser.add_argument('--reference', required=True)
+    parser.add_argument('--font', required=True)
+    parser.add_argument('--library', required=True)
+    args = parser.parse_args()
+    c = Check()
+    work = tempfile.mkdtemp(prefix='tarnwick-installer-')
+    try:
+        lesson = os.path.join(work, 'word.txt')
+        with open(lesson, 'w', newline='') as f:
+            f.write('gisun\r\n')
+        refs = references(args, 96, 1, ['gisun'], work)
+        glyphs = glyph_codes(args, ['gisun'])['gisun']
+        with WineSession(parent=work) as wine:
+            drive_c = os.path.join(wine.prefix, 'drive_c')
+            before = files_of(drive_c)
+            result = wine.run([wine.windows_path(args.setup), '/S'], timeout=120)
+            c(result.returncode == 0, 'setup.exe /S ends with 0 (%d)' % result.returncode)
+            installed = files_of(drive_c) - before
+            program = os.path.join(drive_c, PROGRAM)
+            for name in ['Tarnwick.exe', 'Brontel.dll', 'uninstall.exe', '说明.html', '许可证/GPL-3.0.txt',
+                         '01 元音 a e i o u 与 n.txt', '14 特殊字母 dz z sy cy jy 与音节练习.txt']:
+                c(os.path.isfile(os.path.join(program, name)), 'installed: %s' % name)
+            exe = os.path.join(program, 'Tarnwick.exe')
+            c(os.path.isfile(exe) and pe_machine(exe) == 0x8664, 'the 64-bit program on 64-bit Windows')
+            link = os.path.join(drive_c, LINK)
+            target = open(link, 'rb').read() if os.path.isfile(link) else b''
+            c(b'Tarnwick\\Tarnwick.exe' in target or 'Tarnwick\\Tarnwick.exe'.encode('utf-16-le') in target,
+              'the Start-menu link 满文打字练习 starts Tarnwick.exe (%r)' % target[:400])
+            c(os.path.isfile(os.path.join(drive_c, 'windows/Fonts/Sorvane.ttf')), 'the font is in Windows\\Fonts')
+            c(reg_has(wine, FONTS_KEY, 'Sorvane (TrueType)'), 'the font is registered')
+            c(reg_has(wine, UNINSTALL_KEY), 'the uninstaller is registered')
+
+            # The installed program, with the system's Sorvane (none beside it), draws a word.
+            c(not os.path.exists(os.path.join(program, 'Sorvane.ttf')), 'no private font beside the program')
+            running = wine.start([r'C:\Program Files\Tarnwick\Tarnwick.exe'])   # as the link starts it
+            probe = Probe(wine, os.path.join(args.windows_bin, 'tarnwick_probe.exe'))
+            screen = Screen(wine)
+            try:
+                main_window = probe.wait_top('TarnwickForm1', 'Velmora')
+                screen.click(*main_window.child(IMGSTART).centre())
+                dialog = probe.wait_top('#32770', 'Open')
+                look_in = dialog.child(1137).text
+                c(look_in == 'Tarnwick', 'the dialog opens in the installed folder (%r)' % look_in)
+                listed = probe.list_items(dialog.hwnd)
+                c(len([n for n in listed if n.endswith('.txt')]) == 14, 'it lists the 14 installed lessons: %s' % listed)
+                screen.focus('Open')
+                screen.type(wine.windows_path(lesson))
+                screen.keys('Return')
+                pane = wait_until(lambda: (lambda p: p if p.text == glyphs else None)(
+                    probe.top('TarnwickForm1', 'Velmora').child(PICTURE1)), 10, 'the word in Picture1')
+                far = far_pixels(ink(screen.grab(pane.box())), refs[(1, 'gisun')])
+                c(far <= MAX_FAR, 'the installed program draws "gisun" with the installed font (%d pixels off)' % far)
+            except AssertionError as e:
+                c(False, str(e))
+            finally:
+                probe.close()
+                running.kill()
+                wine.stop_wine()
+
+            # The uninstaller starts a copy of itself and ends; the copy removes the rest.
+            result = wine.run([wine.windows_path(os.path.join(program, 'uninstall.exe')), '/S'], timeout=120)
+            c(result.returncode == 0, 'uninstall.exe /S ends with 0')
+            try:
+                wait_until(lambda: not os.path.exists(program), 60, 'the program folder to go')
+            except AssertionError as e:
+                c(False, str(e))
+            wine.stop_wine()
+            left = sorted(f for f in installed if os.path.exists(os.path.join(drive_c, f)))
+            c(not left and installed, 'the uninstaller removes all %d installed files (left: %s)' % (len(installed), left))
+            c(not reg_has(wine, FONTS_KEY, 'Sorvane (TrueType)'), 'the font is no longer registered')
+            c(not reg_has(wine, UNINSTALL_KEY), 'the uninstall entry is gone')
+        print('%d checks passed, %d failed' % (c.passed, len(c.failures)))
+        return 1 if c.failures else 0
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    sys.exit(main())

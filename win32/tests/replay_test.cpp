@@ -1,0 +1,155 @@
+// The run core's scripted runs (core/tests/runs), replayed against the Windows main
+// window through window messages; the Open File dialog and the About window as a
+// learner meets them.
+#include "core/texts.h"
+#include "frmabout.h"
+#include "script.h"
+#include "wide.h"
+#include "win32driver.h"
+
+#include <gtest/gtest.h>
+
+#include <imm.h>
+
+#include <filesystem>
+
+namespace {
+
+std::vector<std::string> runFiles() { return script::listRuns(RUNS_DIR); }
+
+// A fresh folder of practice files for each driver.
+std::wstring freshFolder()
+{
+    static int n = 0;
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    return std::wstring(temp) + L"tarnwick-runs-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++n);
+}
+
+std::string testName(const testing::TestParamInfo<std::string> &info)
+{
+    std::string name = std::filesystem::path(info.param).stem().string();
+    for (char &c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return name;
+}
+
+class ScriptedRunOnWindows : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(ScriptedRunOnWindows, GoesAsWritten)
+{
+    win32test::Win32Driver driver(freshFolder());
+    const script::Script s = script::load(GetParam());
+    ASSERT_FALSE(s.steps.empty());
+    for (const std::string &failure : script::replay(s, driver))
+        ADD_FAILURE() << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ScriptedRunOnWindows, testing::ValuesIn(runFiles()), testName);
+
+TEST(ScriptedRunsOnWindows, ThereAreScripts) { EXPECT_GE(runFiles().size(), 10u); }
+
+// The start button opens the system's dialog in the program's folder, listing its
+// practice files under the one filter, with txt as the default extension.
+TEST(OpenFileDialog, OpensInTheProgramFolderWithThePracticeFilter)
+{
+    win32test::Win32Driver driver(freshFolder());
+    driver.writeFile("b.txt", "abc\r\n");
+    driver.writeFile("a.txt", "manju\r\n");
+    driver.writeFile("notes.doc", "x");
+    driver.clickStart(u"");
+    driver.clickStart(driver.pathOf("b"));   // the default extension: b.txt
+    EXPECT_EQ(driver.state().lblianxi, u"abc");
+    driver.clickStart(driver.pathOf("a.txt"));
+    ASSERT_EQ(driver.dialogsSeen().size(), 3u);
+    for (const win32test::DialogSeen &seen : driver.dialogsSeen()) {
+        EXPECT_EQ(std::filesystem::path(seen.folder), std::filesystem::path(win32::wide(driver.programFolder())));
+        EXPECT_EQ(seen.filter, L"练习文件(*.txt)");
+        EXPECT_EQ(seen.files, (std::vector<std::wstring>{L"a.txt", L"b.txt"}));
+    }
+    EXPECT_EQ(driver.state().lblianxi, u"manju");
+    EXPECT_EQ(driver.state().picture1, driver.glyphsOf(u"manju"));
+    EXPECT_TRUE(driver.takeMessages().empty());
+}
+
+// The keys the run swallows never reach the box: the arrows do not move the caret, so a
+// letter typed after them still goes to the end.
+TEST(InputBox, SwallowedKeysNeverReachTheBox)
+{
+    win32test::Win32Driver driver(freshFolder());
+    driver.writeFile("a.txt", "manju\r\n");
+    driver.clickStart(driver.pathOf("a.txt"));
+    driver.typeChar(u'm');
+    driver.typeChar(u'a');
+    driver.pressKey(core::key::kLeft);
+    driver.pressKey(core::key::kUp);
+    driver.pressKey(core::key::kEscape);
+    driver.typeChar(u'n');
+    EXPECT_EQ(driver.state().input, u"man");
+    EXPECT_EQ(driver.state().picture2, driver.glyphsOf(u"man"));
+    // Letters as typed: no input method on the box.
+    EXPECT_EQ(ImmGetContext(driver.form().control(win32::kTxtInput)), nullptr);
+}
+
+// Without its converter library the program says why in a message box with the critical
+// icon, once, and the run goes on without script.
+TEST(ConverterLibrary, AMissingLibraryIsReportedOnceAndTheRunGoesOn)
+{
+    const std::wstring empty = freshFolder();
+    CreateDirectoryW(empty.c_str(), nullptr);
+    win32test::Win32Driver driver(freshFolder(), empty);
+    driver.writeFile("a.txt", "ab\r\ncd\r\n");
+    driver.clickStart(driver.pathOf("a.txt"));
+    driver.typeChar(u'a');
+    const std::vector<script::Message> messages = driver.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, core::libraryMissingMessage(win32::u16(empty) + u"\\Brontel.dll"));
+    EXPECT_EQ(messages[0].icon, core::MessageIcon::Critical);
+    EXPECT_EQ(driver.state().picture1, u"");
+    EXPECT_EQ(driver.state().blocks[0], core::blockcolour::kRight);
+}
+
+// The About window: modal over the main window with its texts, closed by 好 as the
+// default button (Enter) and as the cancel button (Esc); built afresh each time.
+TEST(AboutWindow, IsModalAndClosesWithItsButton)
+{
+    win32test::Win32Driver driver(freshFolder());
+    struct Seen
+    {
+        bool mainEnabled;
+        std::wstring caption, ok, help, focus;
+    };
+    std::vector<Seen> seen;
+    UINT closeKey = VK_RETURN;
+    HWND last = nullptr;
+    driver.onOtherDialog = [&](HWND dialog) {
+        if (dialog == last)
+            return;   // asked to close already
+        last = dialog;
+        HWND focus = GetFocus();
+        seen.push_back({IsWindowEnabled(GetWindow(dialog, GW_OWNER)) != FALSE, win32::windowText(dialog),
+                        win32::windowText(GetDlgItem(dialog, IDOK)),
+                        win32::windowText(GetDlgItem(dialog, win32::frmAbout::kLabel1)),
+                        focus ? win32::windowText(focus) : L""});
+        PostMessageW(focus, WM_KEYDOWN, closeKey, 0);
+    };
+    driver.click(driver.form().control(win32::kImgAbout));
+    ASSERT_EQ(seen.size(), 1u);
+    closeKey = VK_ESCAPE;
+    driver.click(driver.form().control(win32::kImgAbout));
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen &s : seen) {
+        EXPECT_FALSE(s.mainEnabled);
+        EXPECT_EQ(s.caption, L"About Pelquin");
+        EXPECT_EQ(s.ok, L"好");
+        EXPECT_EQ(s.focus, L"好");
+        EXPECT_EQ(s.help.rfind(L"使用帮助：", 0), 0u);
+    }
+    EXPECT_TRUE(IsWindowEnabled(driver.form().hwnd()));
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+"""A fresh Wine prefix on an Xvfb screen of its own, for the Windows edition's tests.
+
+    with WineSession(dpi=96) as wine:
+        wine.run(['Z:\\\\path\\\\program.exe'])          # or wine.start(...) for a Popen
+    winesession.py [--dpi N] PROGRAM.exe [ARGS...]      # runs one program, its exit code
+
+The prefix gets the font stand-ins a Chinese Windows has built in: "宋体" (SimSun) as AR
+PL UMing, "Times New Roman" and "MS Sans Serif" as Liberation Serif and Sans, as the
+Linux edition maps them. Leaving the block ends the prefix's Wine server and the
+screen and removes the prefix.
+"""
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+FONT_STAND_INS = {
+    '宋体': 'AR PL UMing CN',
+    'SimSun': 'AR PL UMing CN',
+    'Times New Roman': 'Liberation Serif',
+    'MS Sans Serif': 'Liberation Sans',
+}
+
+
+def _end_with_parent():
+    """The screen ends with the test that started it, however the test ends (and the
+    Windows programs on it with their X connection)."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL('libc.so.6', use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+class WineSession:
+    def __init__(self, dpi=96, parent=None, screen='1280x1024x24'):
+        self.dpi, self.parent, self.screen = dpi, parent, screen
+        self.xvfb = None
+        self.prefix = None
+
+    def __enter__(self):
+        # A test stopped from outside (ctest's timeout) still ends its Wine server.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+        try:
+            self._start_screen()
+            self.prefix = tempfile.mkdtemp(prefix='tarnwick-wine-', dir=self.parent)
+            self.env = dict(os.environ, WINEPREFIX=self.prefix, WINEDEBUG='-all', DISPLAY=self.display,
+                            WINEDLLOVERRIDES='mscoree,mshtml=', LC_ALL='C.UTF-8')
+            self.env.pop('WAYLAND_DISPLAY', None)
+            subprocess.run(['wine', 'wineboot', '-i'], env=self.env, check=True, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
+            self._registry()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.prefix:
+            self.stop_wine()
+            shutil.rmtree(self.prefix, ignore_errors=True)
+            self.prefix = None
+        if self.xvfb:
+            self.xvfb.terminate()
+            self.xvfb.wait(timeout=10)
+            self.xvfb = None
+        return False
+
+    def _start_screen(self):
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', self.screen, '-nolisten', 'tcp'],
+                                     pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                     preexec_fn=_end_with_parent)
+        os.close(write)
+        with os.fdopen(read) as f:
+            number = f.readline().strip()
+        if not number:
+            raise RuntimeError('Xvfb did not start')
+        self.display = ':' + number
+
+    def _registry(self):
+        lines = [r'[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]']
+        lines += ['"%s"="%s"' % pair for pair in FONT_STAND_INS.items()]
+        # No window manager runs on the screen: Wine must not wait for one to take a
+        # closed window away (two seconds each time).
+        lines += ['', r'[HKEY_CURRENT_USER\Software\Wine\X11 Driver]', '"Managed"="N"']
+        # Chinese Windows draws Chinese text in a Latin face with its Chinese font (font
+        # association); here the Latin stand-ins link to AR PL UMing for it.
+        link = ','.join('%02x,00' % ord(ch) for ch in 'uming.ttc,AR PL UMing CN') + ',00,00,00,00'
+        lines += ['', r'[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]']
+        lines += ['"%s"=hex(7):%s' % (face, link) for face in ('Liberation Sans', 'Liberation Serif')]
+        self.import_registry(lines + [''] + self._dpi_lines(self.dpi))
+
+    @staticmethod
+    def _dpi_lines(dpi):
+        return [r'[HKEY_CURRENT_USER\Control Panel\Desktop]', '"LogPixels"=dword:%08x' % dpi, '',
+                r'[HKEY_CURRENT_CONFIG\Software\Fonts]', '"LogPixels"=dword:%08x' % dpi]
+
+    def set_dpi(self, dpi):
+        """The screen's resolution from the next program on (Wine starts again)."""
+        self.dpi = dpi
+        self.import_registry(self._dpi_lines(dpi))
+
+    def import_registry(self, lines):
+        reg = os.path.join(self.prefix, 'tarnwick-test.reg')
+        with open(reg, 'w', encoding='utf-16') as f:
+            f.write('\r\n'.join(['Windows Registry Editor Version 5.00', ''] + lines + ['']))
+        self.run(['regedit', '/S', self.windows_path(reg)], check=True, stdout=subprocess.DEVNULL)
+        # Settings that Wine reads at its start take effect when it starts again.
+        self.stop_wine()
+
+    def stop_wine(self):
+        for option in ('-k', '-w'):
+            subprocess.run(['wineserver', option], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=60)
+
+    @staticmethod
+    def windows_path(path):
+        return 'Z:' + os.path.abspath(path).replace('/', '\\')
+
+    def run(self, args, **kw):
+        if 'input' not in kw:
+            kw.setdefault('stdin', subprocess.DEVNULL)
+        return subprocess.run(['wine'] + list(args), env=self.env, **kw)
+
+    def start(self, args, **kw):
+        kw.setdefault('stdin', subprocess.DEVNULL)
+        return subprocess.Popen(['wine'] + list(args), env=self.env, **kw)
+
+    def unix_path(self, windows_path):
+        return subprocess.run(['winepath', '-u', windows_path], env=self.env, capture_output=True, text=True,
+                              check=True).stdout.strip()
+
+
+def main():
+    args = sys.argv[1:]
+    dpi = 96
+    if args[:1] == ['--dpi']:
+        dpi, args = int(args[1]), args[2:]
+    if not args:
+        sys.exit(__doc__)
+    with WineSession(dpi=dpi) as wine:
+        return wine.run(args).returncode
+
+
+if __name__ == '__main__':
+    sys.exit(main())
