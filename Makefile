@@ -1,5 +1,7 @@
 # Thin wrapper over CMake. `make run` and `make test` install what is missing first.
 MAKEFLAGS += --no-print-directory
+# The builds below run their own jobs (-j $(JOBS)); they take no job slots from this make.
+unexport MAKEFLAGS
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -32,7 +34,11 @@ run: build
 # a short fuzzing run, the packages, Brontel.dll's and the run core's tests under Wine
 # (the Wine server runs around ctest) and the run core's tests under node.
 # ctest's summary is the last thing printed.
-test: build windows windows-release wasm web-deps fuzz-smoke package-check
+# The builds do not need one another, so they run side by side: one build's serial steps
+# (configuring, the font, linking, the timed fuzzing) overlap the others' compiling.
+test: deps
+	@$(MAKE) -j3 --output-sync=target build windows wasm web-deps fuzz-smoke
+	@$(MAKE) windows-release package-check
 	@bash tools/wine-session.sh start $(WINE_PREFIX) $(WIN_BUILD)/x86/bin/start_probe.exe
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS); \
 	  rc=$$?; bash $(CURDIR)/tools/wine-session.sh stop $(WINE_PREFIX); exit $$rc
