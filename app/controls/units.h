@@ -2,6 +2,8 @@
 // the 0x00BBGGRR form; these turn them into Qt's device-independent pixels and QColor.
 #pragma once
 
+#include "core/layout.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -10,9 +12,9 @@
 
 namespace controls {
 
-inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kTwipsPerPixel = core::layout::kTwipsPerPixel;
 
-inline int twips(int t) { return int(std::lround(double(t) / kTwipsPerPixel)); }
+inline int twips(int t) { return core::layout::pixels(t); }
 
 inline QRect twipsRect(int left, int top, int width, int height)
 {

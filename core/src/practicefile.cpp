@@ -37,9 +37,8 @@ PracticeFile::Encoding PracticeFile::encoding()
 void PracticeFile::chooseEncoding()
 {
     m_chosen = true;
-    m_buffer.resize(kChunkBytes);
-    const std::size_t got = m_source ? m_source->read(m_buffer.data(), kChunkBytes) : 0;
-    m_buffer.resize(got);
+    m_encoding = Encoding::Utf8;   // read the first chunk as it is
+    readChunk();
     m_pos = 0;
     if (startsWith(m_buffer, "\xEF\xBB\xBF")) {
         m_encoding = Encoding::Utf8;

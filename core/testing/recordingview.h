@@ -7,7 +7,6 @@
 #include "core/practicerun.h"
 #include "replay.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -143,6 +144,16 @@ std::vector<std::string> listRuns(const std::string &folder)
     }
     std::sort(runs.begin(), runs.end());
     return runs;
+}
+
+std::string runName(const std::string &path)
+{
+    std::string name = std::filesystem::path(path).stem().string();
+    for (char &c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return name;
 }
 
 } // namespace script

@@ -31,6 +31,10 @@ Script load(const std::string &path);
 // The *.run files of a folder, sorted by name.
 std::vector<std::string> listRuns(const std::string &folder);
 
+// A test's name for the run in `path`: its file name without ".run", every character
+// other than a letter or digit turned into '_'.
+std::string runName(const std::string &path);
+
 } // namespace script
 
 #endif

@@ -17,15 +17,7 @@ std::vector<std::string> runFiles()
     return script::listRuns((std::filesystem::path(CORE_TEST_DATA) / "runs").string());
 }
 
-std::string testName(const testing::TestParamInfo<std::string> &info)
-{
-    std::string name = std::filesystem::path(info.param).stem().string();
-    for (char &c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    }
-    return name;
-}
+std::string testName(const testing::TestParamInfo<std::string> &info) { return script::runName(info.param); }
 
 } // namespace
 

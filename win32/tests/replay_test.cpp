@@ -26,15 +26,7 @@ std::wstring freshFolder()
     return std::wstring(temp) + L"tarnwick-runs-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++n);
 }
 
-std::string testName(const testing::TestParamInfo<std::string> &info)
-{
-    std::string name = std::filesystem::path(info.param).stem().string();
-    for (char &c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    }
-    return name;
-}
+std::string testName(const testing::TestParamInfo<std::string> &info) { return script::runName(info.param); }
 
 class ScriptedRunOnWindows : public testing::TestWithParam<std::string>
 {
