@@ -3,10 +3,11 @@
 // chooser, the first word's script, block colours, the marks, Backspace, F1 twice, Enter
 // and PageDown, the clock at 1.5 s and 2.5 s, the score and the graded message; then a
 // file of the learner's own with a word that holds a space, text of an input method
-// counted only once committed, and the About window.
+// counted only once committed, and the About window. Then what learners drop on it: a
+// file of gigabytes, a file that cannot be read.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, truncateSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -21,6 +22,11 @@ before(async () => {
   ({ server, url } = await startServer());
   tmp = mkdtempSync(join(tmpdir(), 'tarnwick-lesson-'));
   writeFileSync(join(tmp, 'own.txt'), 'abc\r\nab cd\r\nxyz\r\n');
+  // Sparse files of 3 GiB: no disk, but a page that reads them whole dies.
+  for (const name of ['big.txt', 'film.mp4']) {
+    writeFileSync(join(tmp, name), '');
+    truncateSync(join(tmp, name), 3 * 2 ** 30);
+  }
 });
 after(() => {
   server.close();
@@ -50,8 +56,8 @@ for (const name of browserNames()) {
       await page.keyboard.type(w);
       return before;
     };
-    const message = async () => {
-      await page.waitForSelector('#msgbox[open]', { timeout: 5000 });
+    const message = async (timeout = 5000) => {
+      await page.waitForSelector('#msgbox[open]', { timeout });
       return page.$eval('#msgbox', (d) => ({
         caption: d.querySelector('.title').textContent, text: d.querySelector('.text').textContent,
         icon: d.dataset.icon, button: d.querySelector('.ok').textContent,
@@ -65,6 +71,11 @@ for (const name of browserNames()) {
     before(async () => {
       browser = await launch(name);
       page = await browser.newPage();
+      // Promises nobody handled.
+      await page.evaluateOnNewDocument(() => {
+        globalThis.rejections = [];
+        addEventListener('unhandledrejection', (e) => globalThis.rejections.push(String(e.reason)));
+      });
       await page.goto(url);
       await page.waitForSelector('body[data-ready="1"]');
     });
@@ -240,6 +251,63 @@ for (const name of browserNames()) {
       await page.waitForFunction(() => document.getElementById('lblianxi').textContent === 'dropped', { timeout: 5000 });
       assert.equal(await page.$eval('#chooser', (d) => d.open), false);
       assert.equal(await text('lbtime'), '0:00:00');
+    });
+
+    test('a file of gigabytes, or one that cannot be read, is refused at once; the next lesson runs', async () => {
+      const openChooser = async () => {
+        await page.click('#ImgStart');
+        await page.waitForSelector('#chooser[open]');
+      };
+      const choose = async (file) => {
+        await openChooser();
+        await (await page.$('#chooser input[type=file]')).uploadFile(join(tmp, file));
+      };
+      // Refused unread: by its size, or by its name before its size.
+      for (const [file, expected] of [
+        ['big.txt', { text: '无法打开练习文件：\nbig.txt\n文件太大（3072 MB）：练习文件不能超过 16 MB。', icon: '2' }],
+        ['film.mp4', { text: '\nfilm.mp4 不是练习文本文件（*.TXT）！', icon: '1' }],
+      ]) {
+        await choose(file);
+        const m = await message(1000);
+        assert.deepEqual({ text: m.text, icon: m.icon, caption: m.caption }, { ...expected, caption: 'Velmora' });
+        await closedWithEnter('#msgbox');
+      }
+      // A file whose reading fails (changed or gone since it was chosen), chosen and dropped.
+      await page.evaluate(() => {
+        globalThis.readBlob = Blob.prototype.arrayBuffer;
+        Blob.prototype.arrayBuffer = () => Promise.reject(new DOMException('changed', 'NotReadableError'));
+      });
+      try {
+        await choose('own.txt');
+        assert.equal((await message(1000)).text, '无法打开练习文件：\nown.txt\n读取文件时出错。');
+        await closedWithEnter('#msgbox');
+        await page.evaluate(() => {
+          const t = new DataTransfer();
+          t.items.add(new File(['gone\r\n'], 'gone.txt', { type: 'text/plain' }));
+          document.getElementById('Form1').dispatchEvent(new DragEvent('drop', { dataTransfer: t, bubbles: true, cancelable: true }));
+        });
+        assert.equal((await message(1000)).text, '无法打开练习文件：\ngone.txt\n读取文件时出错。');
+        await closedWithEnter('#msgbox');
+      } finally {
+        await page.evaluate(() => { Blob.prototype.arrayBuffer = globalThis.readBlob; });
+      }
+      assert.deepEqual(await page.evaluate(() => globalThis.rejections), []);
+      // The module's memory stops at 2 GB: a malloc it cannot give is an error, not a
+      // write at address 0.
+      assert.equal(await page.evaluate(() => {
+        try {
+          globalThis.tarnwick.tutor.alloc(3 * 2 ** 30);
+          return 'allocated';
+        } catch (error) {
+          return error.name;
+        }
+      }), 'OutOfMemory');
+
+      await openChooser();
+      await page.click(`#chooser .lessons button[data-file="${LESSON}.txt"]`);
+      await page.waitForFunction(() => document.getElementById('lblianxi').textContent === 'i');
+      await typeWord('i');
+      assert.equal(await word(), 'inu');
     });
 
     test('the About window: modal, its texts, Enter closes it', async () => {
