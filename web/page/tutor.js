@@ -4,6 +4,7 @@
 import { OutOfMemory, loadModule } from './binding.js';
 import { AboutBox, Chooser, MessageBoxes } from './dialogs.js';
 import { fitWindow } from './fit.js';
+import { noticeComposition } from './imenotice.js';
 import { wireInput } from './keys.js';
 import { layOut } from './layout.js';
 import { GlyphPane } from './panes.js';
@@ -104,6 +105,7 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: le
   $('ImgStart').addEventListener('click', () => tutor.start());
   $('ImgAbout').addEventListener('click', () => about.show());
   wireInput(input, tutor);
+  noticeComposition(input, $('imeNotice'));
 
   const dropFile = async (file) => {
     await handOver(file);
@@ -120,5 +122,8 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: le
   const fit = fitWindow($('Form1'), panes, doc.defaultView);
   doc.fonts.load(`${layout.fonts.pane.px}px "${layout.fonts.pane.face}"`, '-').then(fit, () => {});
   doc.body.dataset.ready = '1';
+  // The page runs: whatever said it could not (opened as a file) is wrong.
+  const fileNotice = $('fileNotice');
+  if (fileNotice) fileNotice.hidden = true;
   return { tutor, view, messages, chooser, about, layout, dropFile };
 }

@@ -4,15 +4,17 @@
 // and PageDown, the clock at 1.5 s and 2.5 s, the score and the graded message; then a
 // file of the learner's own with a word that holds a space, text of an input method
 // counted only once committed, and the About window. Then what learners drop on it: a
-// file of gigabytes, a file that cannot be read.
+// file of gigabytes, a file that cannot be read, an input method left on, a pasted
+// megabyte; the page under its content security policy, and opened as a file.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, truncateSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { launch } from './browsers.mjs';
-import { REFERENCE, ROOT, browserNames, startServer } from './env.mjs';
+import { REFERENCE, ROOT, SITE, browserNames, startServer } from './env.mjs';
 
 const LESSON = '01 元音 a e i o u 与 n';
 const WHITE = 'rgb(255, 255, 255)', GREEN = 'rgb(0, 192, 0)', RED = 'rgb(255, 0, 0)';
@@ -71,9 +73,13 @@ for (const name of browserNames()) {
     before(async () => {
       browser = await launch(name);
       page = await browser.newPage();
-      // Promises nobody handled.
+      // What the content security policy refused, and promises nobody handled.
       await page.evaluateOnNewDocument(() => {
+        globalThis.violations = [];
         globalThis.rejections = [];
+        document.addEventListener('securitypolicyviolation', (e) => {
+          globalThis.violations.push(`${e.effectiveDirective} ${e.blockedURI}`);
+        });
         addEventListener('unhandledrejection', (e) => globalThis.rejections.push(String(e.reason)));
       });
       await page.goto(url);
@@ -202,6 +208,8 @@ for (const name of browserNames()) {
         const cdp = await page.createCDPSession();
         await cdp.send('Input.imeSetComposition', { text: 'a', selectionStart: 1, selectionEnd: 1 });
         assert.equal(await page.$eval('#txtInput', (e) => e.value), 'a');
+        assert.equal(await shown('imeNotice'), true);
+        assert.equal(await text('imeNotice'), '请切换到英文输入法');
         assert.deepEqual(await blocks(1), [WHITE]);
         assert.equal(await page.$eval('#Picture2', (c) => c.dataset.glyphs), '');
         await cdp.send('Input.insertText', { text: 'a' });
@@ -214,12 +222,16 @@ for (const name of browserNames()) {
           input.dispatchEvent(new InputEvent('input', { data: 'a', isComposing: true, inputType: 'insertCompositionText' }));
           const colour = getComputedStyle(document.getElementById('lb1')).color;
           const glyphs = document.getElementById('Picture2').dataset.glyphs;
+          const notice = document.getElementById('imeNotice');
+          const noticed = notice !== null && !notice.hidden && notice.textContent;
           input.dispatchEvent(new CompositionEvent('compositionend', { data: 'a' }));
           input.dispatchEvent(new InputEvent('input', { data: 'a', inputType: 'insertCompositionText' }));
-          return [colour, glyphs];
+          return [colour, glyphs, noticed];
         });
-        assert.deepEqual(during, [WHITE, '']);
+        assert.deepEqual(during, [WHITE, '', '请切换到英文输入法']);
       }
+      // The notice goes with the composition.
+      assert.equal(await shown('imeNotice'), false);
       assert.deepEqual(await blocks(2), [GREEN, WHITE]);
       assert.notEqual(await page.$eval('#Picture2', (c) => c.dataset.glyphs), '');
 
@@ -308,6 +320,91 @@ for (const name of browserNames()) {
       await page.waitForFunction(() => document.getElementById('lblianxi').textContent === 'i');
       await typeWord('i');
       assert.equal(await word(), 'inu');
+    });
+
+    test('hardening: the page\'s own files and nothing else; the box stops at 32767 characters', async () => {
+      // Everything the page uses passed its policy: module, WebAssembly, fonts, lessons,
+      // pictures, the service worker and the manifest; and data: and blob: pictures.
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      if (name === 'chromium') {
+        const cdp = await page.createCDPSession();
+        const manifest = await cdp.send('Page.getAppManifest');
+        assert.deepEqual(manifest.errors, []);
+        assert.match(manifest.data, /满文打字练习/);
+      }
+      const pictures = await page.evaluate(async () => {
+        const canvas = document.createElement('canvas');
+        canvas.width = canvas.height = 2;
+        const blob = await new Promise((r) => canvas.toBlob(r));
+        const decodes = async (src) => {
+          const img = new Image();
+          img.src = src;
+          return img.decode().then(() => true, () => false);
+        };
+        return [await decodes(canvas.toDataURL()), await decodes(URL.createObjectURL(blob))];
+      });
+      assert.deepEqual(pictures, [true, true]);
+      assert.equal(await page.evaluate(() => document.fonts.check('48px Sorvane')), true);
+      assert.deepEqual(await page.evaluate(() => globalThis.violations), []);
+
+      // Nothing else runs or loads: no injected script or handler, no other origin.
+      const refused = await page.evaluate(async () => {
+        const script = document.createElement('script');
+        script.textContent = 'globalThis.injected = true;';
+        document.head.append(script);
+        const button = document.createElement('button');
+        button.setAttribute('onclick', 'globalThis.handled = true;');
+        button.click();
+        await fetch('http://127.0.0.2:9/other').catch(() => {});
+        await new Promise((r) => setTimeout(r, 100));
+        return {
+          injected: globalThis.injected === true, handled: globalThis.handled === true,
+          blocked: globalThis.violations.some((v) => v.startsWith('connect-src http://127.0.0.2:9')),
+        };
+      });
+      assert.deepEqual(refused, { injected: false, handled: false, blocked: true });
+
+      // A pasted megabyte stops at the desktop boxes' 32,767 characters.
+      assert.equal(await page.$eval('#txtInput', (e) => e.maxLength), 32767);
+      await page.focus('#txtInput');
+      const length = await page.evaluate(() => {
+        document.execCommand('insertText', false, 'a'.repeat(40000));
+        return document.getElementById('txtInput').value.length;
+      });
+      assert.equal(length, 32767);
+      await press('PageDown');
+      assert.equal(await word(), 'na');
+    });
+
+    test('opened as a file: it runs, or it says how to open it', async () => {
+      // Chromium runs no module from file://; Firefox runs the whole page.
+      const local = await browser.newPage();
+      try {
+        await local.goto(pathToFileURL(join(SITE, 'index.html')).href);
+        const state = () => local.evaluate(() => {
+          const notice = document.getElementById('fileNotice');
+          if (document.body.dataset.ready === '1') return notice.hidden ? 'runs' : 'runs beside the notice';
+          return notice.hidden ? null : 'notice';
+        });
+        const until = Date.now() + 5000;
+        while ((await state()) === null && Date.now() < until) await new Promise((r) => setTimeout(r, 50));
+        const seen = await state();
+        if (name === 'chromium') assert.equal(seen, 'notice');
+        if (seen === 'notice') {
+          const text = await local.$eval('#fileNotice', (e) => e.textContent);
+          assert.match(text, /本页不能直接从文件打开/);
+          assert.match(text, /make serve/);
+          assert.match(text, /静态网页服务器/);
+        } else {
+          assert.equal(seen, 'runs');
+          await local.click('#ImgStart');
+          await local.waitForSelector('#chooser[open]');
+          await local.click(`#chooser .lessons button[data-file="${LESSON}.txt"]`);
+          await local.waitForFunction(() => document.getElementById('lblianxi').textContent === 'i');
+        }
+      } finally {
+        await local.close();
+      }
     });
 
     test('the About window: modal, its texts, Enter closes it', async () => {
