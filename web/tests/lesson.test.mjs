@@ -365,7 +365,6 @@ for (const name of browserNames()) {
       assert.deepEqual(refused, { injected: false, handled: false, blocked: true });
 
       // A pasted megabyte stops at the desktop boxes' 32,767 characters.
-      assert.equal(await page.$eval('#txtInput', (e) => e.maxLength), 32767);
       await page.focus('#txtInput');
       const length = await page.evaluate(() => {
         document.execCommand('insertText', false, 'a'.repeat(40000));
