@@ -233,7 +233,10 @@ void PracticeRun::txtInput_Change(const std::u16string &text)
         m_view.setMarkVisible(Mark::Image1, false);
     }
     if (text == Temp) {
-        RightTypes = saturatingIncrement(RightTypes);
+        // A refused field stays in Temp without being presented or counted as a word (the
+        // word holder keeps the word before it), so typing it is no right word either.
+        if (Temp == m_lblianxi)
+            RightTypes = saturatingIncrement(RightTypes);
         m_view.setMarkVisible(Mark::Image2, false);
         m_view.setMarkVisible(Mark::Image1, true);
     }
