@@ -147,6 +147,7 @@ void checkRun(const std::string &bytes)
     const std::size_t size = bytes.size();
     LinkedConverter converter;
     script::RecordingView view(converter);
+    view.recordCalls = false;
     view.writeFile("fuzz.txt", bytes);
     view.clickStart(view.pathOf("fuzz.txt"));
     const core::PracticeRun &run = view.run();

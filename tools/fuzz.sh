@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Sanitizer build of the conversion library and the run core: builds them with clang,
-# AddressSanitizer and UndefinedBehaviorSanitizer, runs both test suites there, then
-# fuzzes fQuorrin and the run core (a practice file's bytes: the reader, the code page,
-# a whole run), each for half of the time.
+# AddressSanitizer and UndefinedBehaviorSanitizer (with float division by zero), runs
+# both test suites there, then fuzzes fQuorrin and the run core (a practice file's
+# bytes: the reader, the code page, a whole run), each for half of the time.
 # Usage: tools/fuzz.sh [SECONDS]   (default 30). Builds in $FUZZ_BUILD, or build-fuzz.
 set -euo pipefail
 seconds=${1:-30}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$top/build-fuzz}
-flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
+flags="-fsanitize=address,undefined,float-divide-by-zero,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
