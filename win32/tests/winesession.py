@@ -163,6 +163,24 @@ class WineSession:
                               check=True).stdout.strip()
 
 
+def is_32_bit(program):
+    """The PE header's machine is x86."""
+    with open(program, 'rb') as f:
+        data = f.read(4096)
+    pe = int.from_bytes(data[60:64], 'little')
+    return data[pe + 4:pe + 6] == b'\x4c\x01'
+
+
+def no_32_bit_wine():
+    """Why no 32-bit program can start, where the 32-bit Wine itself cannot run (Debian's
+    64-bit Wine has no 32-bit mode of its own): a test says so at once, without making a
+    prefix first. None where it runs (the start probe then decides)."""
+    if not WINE32_ERROR:
+        return None
+    return ("SKIPPED: 32-bit Windows programs do not start on this machine: they need Debian's wine32 and a"
+            ' kernel that runs 32-bit code. ' + WINE32_ERROR)
+
+
 def main():
     args = sys.argv[1:]
     dpi = 96
@@ -170,6 +188,9 @@ def main():
         dpi, args = int(args[1]), args[2:]
     if not args:
         sys.exit(__doc__)
+    if is_32_bit(args[0]) and no_32_bit_wine():
+        print(no_32_bit_wine())
+        return SKIP
     with WineSession(dpi=dpi) as wine:
         env = dict(wine.env, WINE_DISPLAY=wine.display)
         return subprocess.run(['bash', os.path.join(TOOLS, 'wine-run.sh')] + args, env=env,

@@ -25,7 +25,7 @@ import tempfile
 import shutil
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from winesession import SKIP, WINE, WINE32_ERROR, WineSession  # noqa: E402
+from winesession import SKIP, WINE, WineSession, no_32_bit_wine  # noqa: E402
 from wineui import Probe, Screen, far_pixels, ink, wait_until  # noqa: E402
 from real_run import Check, MAX_FAR, PICTURE1, IMGSTART, glyph_codes, references  # noqa: E402
 
@@ -72,9 +72,8 @@ def main():
     parser.add_argument('--library', required=True)
     args = parser.parse_args()
     c = Check()
-    if args.windows == 'win32' and os.path.basename(WINE) == 'wine64':
-        print('SKIPPED: a 32-bit Windows needs the 32-bit Wine, which does not start on this machine (it needs'
-              " Debian's wine32 and a kernel that runs 32-bit code): " + (WINE32_ERROR or WINE + ' is 64-bit only'))
+    if args.windows == 'win32' and (no_32_bit_wine() or os.path.basename(WINE) == 'wine64'):
+        print(no_32_bit_wine() or 'SKIPPED: a 32-bit Windows needs the 32-bit Wine; %s is 64-bit only' % WINE)
         return SKIP
     work = tempfile.mkdtemp(prefix='tarnwick-installer-')
     try:

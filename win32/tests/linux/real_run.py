@@ -26,7 +26,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from winesession import SKIP, WineSession  # noqa: E402
+from winesession import SKIP, WineSession, is_32_bit, no_32_bit_wine  # noqa: E402
 from wineui import Probe, Screen, far_pixels, ink, wait_until  # noqa: E402
 
 WORDS = ['manju', 'bithe', 'gisun', 'hu', 'gi', 'inenggi']
@@ -210,7 +210,7 @@ class RealRun:
 
         # The clock and the speed run from the first letter.
         time.sleep(max(0.0, 2.3 - (time.time() - started)))
-        clock = self.wait_text(LBTIME, r' 0:00:0[2-9]', 'the clock at 2 s or more')
+        clock = self.wait_text(LBTIME, r' 0:00:(0[2-9]|[1-5]\d)', 'the clock at 2 s or more')
         speed = self.wait_text(LBSHUDU, r' [1-9]\d* CPM', 'the speed')
         c(clock is not None and speed is not None, 'clock %r, speed %r' % (self.control(LBTIME).text,
                                                                           self.control(LBSHUDU).text))
@@ -356,6 +356,9 @@ def main():
     parser.add_argument('--shots', help='folder for screenshots')
     args = parser.parse_args()
 
+    if is_32_bit(os.path.join(args.windows_bin, 'Tarnwick.exe')) and no_32_bit_wine():
+        print(no_32_bit_wine())
+        return SKIP
     work = tempfile.mkdtemp(prefix='tarnwick-real-run-')
     check = Check()
     try:
