@@ -22,7 +22,7 @@ case $action in
       cat "$log" >&2
       exit 1
     fi
-    if [ -n "${3:-}" ] && ! "$WINE" "$3" </dev/null 2>/dev/null | grep -qF "$START_PROBE_TOKEN"; then
+    if [ -n "${3:-}" ] && ! grep -qF "$START_PROBE_TOKEN" <<<"$("$WINE" "$3" </dev/null 2>&1)"; then
       echo "Note: 32-bit Windows programs do not start on this machine (no 32-bit Wine, or no 32-bit"
       echo "support in the kernel); the x86 tests that run a program are reported as skipped."
       echo "tools/setup.sh installs Debian's wine32 (i386 architecture) for them."
