@@ -21,19 +21,21 @@ const FIGURE = [100, 20];             // 时间, 速度 and 得分 with their fi
 const FIGURE_PITCH = FIGURE[1] + 4;
 const FIELD_MIN = 150;                // the input box and the hint, at their narrowest
 const MAX_SCALE = 3;                  // the panes at most three times their desktop size
+const GROUND = 4;                     // the white ground's margin around the panes
 
 const GROUP = ['Picture1', 'Picture2', 'blocks'];
 const PLACED = ['ImgStart', 'ImgAbout', 'Label1', 'txtInput', 'cmdHint', 'cmdSkip', 'Image1', 'Image2',
   'lbtime', 'lbshudu', 'lbZql'];
 const FIGURES = ['lbtime', 'lbshudu', 'lbZql'];
 
-// The panes and the blocks as one piece: its rectangle in the window's own pixels.
+// The panes and the blocks as one piece, with the white ground around them: its
+// rectangle in the window's own pixels.
 function groupRect(doc) {
   const rects = [placeOf(doc.getElementById('Picture1')), placeOf(doc.getElementById('Picture2'))];
   for (const block of doc.getElementById('blocks').children) rects.push(placeOf(block));
   const left = Math.min(...rects.map((r) => r[0])), top = Math.min(...rects.map((r) => r[1]));
   const right = Math.max(...rects.map((r) => r[0] + r[2])), bottom = Math.max(...rects.map((r) => r[1] + r[3]));
-  return [left, top, right - left, bottom - top];
+  return [left - GROUND, top - GROUND, right - left + 2 * GROUND, bottom - top + 2 * GROUND];
 }
 
 // Where each control goes at scale `g` for a visible area of `W` x `H`, or null where the
@@ -153,7 +155,7 @@ export function layOutForTouch(win, viewport) {
   // The white ground behind each pane (the blocks' with Picture1's), as the desktop's
   // picture has it.
   const blocks = $('blocks');
-  const pad = M / 2;
+  const pad = GROUND;
   const grounds = [[...blocks.children].map(placeOf).concat([placeOf($('Picture1'))]), [placeOf($('Picture2'))]];
   grounds.forEach((rects, i) => {
     const [l, t] = [Math.min(...rects.map((r) => r[0])) - pad, Math.min(...rects.map((r) => r[1])) - pad];
