@@ -119,7 +119,7 @@ async function keystrokes(url, { keys = MIN_KEYS + 20, bare = false, extraArgs =
 
 // Types lessons from 10 on as a phone's keyboard does, on a phone four times slower than
 // this machine: for each letter a keydown with code 229 and the letter inserted.
-async function phoneKeystrokes(url, { keys = MIN_KEYS + 20, throttle = 4 } = {}) {
+async function phoneKeystrokes(url, { keys = MIN_KEYS + 20, throttle = 4, bare = false } = {}) {
   const browser = await launch('chromium');
   try {
     const page = await browser.newPage();
@@ -127,8 +127,9 @@ async function phoneKeystrokes(url, { keys = MIN_KEYS + 20, throttle = 4 } = {})
     await page.emulate({ ...phone, viewport: { ...phone.viewport, deviceScaleFactor: 3 } });
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
-    await page.goto(url);
-    await page.waitForSelector('body[data-ready="1"]', { timeout: 30000 });
+    await page.goto(bare ? `${url}test/bare.html` : url);
+    await page.waitForSelector(bare ? '#txtInput' : 'body[data-ready="1"]', { timeout: 30000 });
+    if (bare) await page.tap('#txtInput');
     await page.evaluate(() => {
       // Each keystroke's worst entry: its keydown's or its input event's.
       globalThis.keystrokes = [];
@@ -146,6 +147,14 @@ async function phoneKeystrokes(url, { keys = MIN_KEYS + 20, throttle = 4 } = {})
     let typed = 0, lesson = 10;
     const pause = (ms) => new Promise((r) => setTimeout(r, ms));
     while (typed < keys) {
+      if (bare) {
+        await cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', windowsVirtualKeyCode: 229, key: 'Unidentified' });
+        await cdp.send('Input.insertText', { text: 'a' });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', windowsVirtualKeyCode: 229, key: 'Unidentified' });
+        await pause(40);
+        typed += 1;
+        continue;
+      }
       if (await page.$eval('#msgbox', (d) => d.open)) await page.tap('#msgbox .ok');
       if (await page.$eval('#txtInput', (e) => e.disabled)) {
         await page.tap('#ImgStart');
@@ -168,7 +177,7 @@ async function phoneKeystrokes(url, { keys = MIN_KEYS + 20, throttle = 4 } = {})
     const all = strokes.sort((a, b) => a - b);
     const slow = all.filter((d) => d >= 16);
     const p99 = all[Math.min(all.length - 1, Math.ceil(0.99 * all.length) - 1)];
-    return { keydowns: all.length, slow: slow.length, worst: Math.max(0, ...slow), p99 };
+    return { keydowns: all.length, slow: slow.length, worst: Math.max(0, ...slow), p99, slowest: all.slice(-6) };
   } finally {
     await browser.close();
   }
@@ -207,7 +216,9 @@ try {
   const bare60 = await keystrokes(url, { bare: true });
   console.log(`web key event to next paint at 60 frames a second: ${describeKeys(k60)}; a bare input box: ${describeKeys(bare60)}`);
   const phone = await phoneKeystrokes(url);
-  console.log(`web key event to next paint on a phone (portrait phone emulated, touch, 3 device pixels per CSS pixel, CPU throttled 4x, a phone keyboard's 229 keys and text, 60 frames a second): ${describeKeys(phone)} (budget p99 33 ms)`);
+  const barePhone = await phoneKeystrokes(url, { bare: true });
+  const slowest = (k) => `the six slowest ${k.slowest.join(', ')} ms`;
+  console.log(`web key event to next paint on a phone (portrait phone emulated, touch, 3 device pixels per CSS pixel, CPU throttled 4x, a phone keyboard's 229 keys and text, 60 frames a second): ${describeKeys(phone)}, ${slowest(phone)} (budget p99 33 ms); a bare input box the same way: ${describeKeys(barePhone)}, ${slowest(barePhone)}`);
   const missed = [v.allBytes > 300 * 1024 && 'transfer', median(answered) > 500 && 'start button (median)',
     k.p99 > 16.7 && 'key to paint', k.keydowns < MIN_KEYS && `fewer than ${MIN_KEYS} keys`,
     phone.p99 > 33 && 'key to paint on a slow phone', phone.keydowns < MIN_KEYS && `fewer than ${MIN_KEYS} phone keys`].filter(Boolean);
