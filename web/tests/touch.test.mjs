@@ -292,7 +292,7 @@ for (const [d, { name, what }] of DEVICES.entries()) {
       // The keyboard takes the lower part of the screen: the visual viewport shrinks.
       await page.setViewport({ ...viewport, height: Math.round(viewport.height * (1 - KEYBOARD[name])) });
       await page.waitForFunction((h) => visualViewport.height === h && document.getElementById('Form1').offsetHeight === h,
-        {}, Math.round(viewport.height * (1 - KEYBOARD[name])));
+        { timeout: 5000 }, Math.round(viewport.height * (1 - KEYBOARD[name])));
       assert.equal(await page.evaluate(() => document.activeElement.id), 'txtInput');
       checkLayout(await geometry(page), { keyboard: true });
       await page.evaluate(() => document.fonts.ready);
