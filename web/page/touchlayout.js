@@ -142,8 +142,8 @@ export function layOutForTouch(win, viewport) {
   win.style.transform = `translate(${snap(vv?.pageLeft ?? 0)}px, ${snap(vv?.pageTop ?? 0)}px)`;
 
   // The panes and the blocks: the window's point (x, y) goes to the group's place plus g
-  // times its distance from the group's corner; each element turns about the window's
-  // corner, so its own left and top stay the core's.
+  // times its distance from the group's corner; each element is scaled about the
+  // window's corner, so its own left and top stay the core's.
   const [gx, gy] = at.group.map(snap);
   const move = `translate(${gx - group[0] * g}px, ${gy - group[1] * g}px) scale(${g})`;
   for (const id of GROUP) {
@@ -155,11 +155,10 @@ export function layOutForTouch(win, viewport) {
   // The white ground behind each pane (the blocks' with Picture1's), as the desktop's
   // picture has it.
   const blocks = $('blocks');
-  const pad = GROUND;
   const grounds = [[...blocks.children].map(placeOf).concat([placeOf($('Picture1'))]), [placeOf($('Picture2'))]];
   grounds.forEach((rects, i) => {
-    const [l, t] = [Math.min(...rects.map((r) => r[0])) - pad, Math.min(...rects.map((r) => r[1])) - pad];
-    const [r, b] = [Math.max(...rects.map((q) => q[0] + q[2])) + pad, Math.max(...rects.map((q) => q[1] + q[3])) + pad];
+    const [l, t] = [Math.min(...rects.map((r) => r[0])) - GROUND, Math.min(...rects.map((r) => r[1])) - GROUND];
+    const [r, b] = [Math.max(...rects.map((q) => q[0] + q[2])) + GROUND, Math.max(...rects.map((q) => q[1] + q[3])) + GROUND];
     for (const [name, v] of [['left', l], ['top', t], ['width', r - l], ['height', b - t]]) {
       blocks.style.setProperty(`--ground${i}-${name}`, `${v}px`);
     }
@@ -178,7 +177,8 @@ export function layOutForTouch(win, viewport) {
     el.style.height = `${rect[3]}px`;
     el.style.visibility = '';
   }
-  // Out of view while the keyboard needs the room (never hidden: the run shows them).
+  // Out of view while the keyboard needs the room: moved up and invisible (the hidden
+  // attribute is the run's to set).
   for (const id of hidden) {
     $(id).style.top = `${-2 * FINGER}px`;
     $(id).style.visibility = 'hidden';

@@ -3,8 +3,8 @@
 // phone and a tablet, one browser for all of them.
 //
 // - The course's first lesson typed to its end through the input paths of a phone's
-//   keyboard (CDP Input.insertText, Input.imeSetComposition, keydowns with key code 229
-//   and their beforeinput), Backspace as deleteContentBackward, a word replaced by the
+//   keyboard (CDP Input.insertText letter by letter and a word at once,
+//   Input.imeSetComposition, keydowns with key code 229 and their beforeinput), Backspace as deleteContentBackward, a word replaced by the
 //   keyboard's suggestion (insertReplacementText), 提示 and 跳过 tapped on the
 //   touchscreen: after every step the same blocks, marks, panes, hint and score as the
 //   desktop page shows for the same run with real keys, and the same clock.
@@ -189,10 +189,14 @@ for (const [d, { name, what }] of DEVICES.entries()) {
     });
     after(async () => page?.close());
 
-    // A phone's keyboard: each letter inserted, composed, or a 229 key with its text.
+    // A phone's keyboard: each letter inserted, the whole word inserted at once (a word
+    // the keyboard commits), composed, or a 229 key with its text.
     const PATHS = {
       async insert(text) {
         for (const c of text) await cdp.send('Input.insertText', { text: c });
+      },
+      async word(text) {
+        await cdp.send('Input.insertText', { text });
       },
       async compose(text) {
         const before = await page.$eval('#txtInput', (e) => e.value);
