@@ -30,7 +30,7 @@ export function keyCodeOf(event) {
 // for a character that has no key of its own, never a code the run reads as a key.
 export function keyCodeOfChar(c) {
   const upper = c.toUpperCase();
-  if ((upper >= 'A' && upper <= 'Z') || (c >= '0' && c <= '9') || c === ' ') return upper.charCodeAt(0);
+  if ((upper.length === 1 && upper >= 'A' && upper <= 'Z') || (c >= '0' && c <= '9') || c === ' ') return upper.charCodeAt(0);
   if (c === "'") return 0xDE;
   return 0xFF;
 }
