@@ -293,6 +293,8 @@ for (const [d, { name, what }] of DEVICES.entries()) {
       await page.focus('#txtInput');
       await PATHS.insert('ix');
       await tap(page, '#cmdHint');
+      const shown = await snapshot(page);
+      assert.deepEqual([shown.word, shown.input, shown.hint, shown.cross], ['inu', 'x', 'inu', true]);
       // The keyboard takes the lower part of the screen: the visual viewport shrinks.
       await page.setViewport({ ...viewport, height: Math.round(viewport.height * (1 - KEYBOARD[name])) });
       await page.waitForFunction((h) => visualViewport.height === h && document.getElementById('Form1').offsetHeight === h,
