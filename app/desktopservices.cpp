@@ -3,9 +3,11 @@
 #include "core/texts.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTime>
+#include <QTreeView>
 
 QString qtNameFilter(const QString &filter)
 {
@@ -21,10 +23,33 @@ QString qtNameFilter(const QString &filter)
     return entries.join(u";;");
 }
 
+namespace {
+
+// The detail view's columns that come in the system's language, not in Qt's catalogue:
+// Size (QLocale's "bytes") and Type (the MIME database's texts) of QFileSystemModel.
+constexpr int kSizeColumn = 1, kTypeColumn = 2;
+
+void hideUntranslatedColumns(QFileDialog &dialog)
+{
+    auto *tree = dialog.findChild<QTreeView *>();
+    if (!tree)
+        return;
+    QHeaderView *header = tree->header();
+    header->setSectionHidden(kSizeColumn, true);
+    header->setSectionHidden(kTypeColumn, true);
+    // Its menu would show them again.
+    header->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+} // namespace
+
 QString DialogFileChooser::chooseFile(const practice::OpenFileRequest &request)
 {
     QFileDialog dialog(m_parent, QString(), request.initialFolder,
                        qtNameFilter(request.filter));
+    // Qt's own dialog on every desktop: its texts are those of Qt's Chinese catalogue.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    hideUntranslatedColumns(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // "*.txt" names the extension the dialog adds to a name typed without one.

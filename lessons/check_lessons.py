@@ -4,7 +4,9 @@
     lessons/check_lessons.py --measure build/bin/sorvane_measure
                              [--source ../shared/data/manchu-words-sources.tsv] [--dir lessons]
 
-Fails (exit 1) on: a file the plan does not name or a lesson without its file; a file
+Fails (exit 1) on: a file the plan does not name or a lesson without its file; a lesson
+name, or a line of the course's README (it ships with the lessons), with a quotation mark
+in place of the ASCII apostrophe the learner types (U+2019 and its look-alikes); a file
 that is not ASCII with CRLF line ends and one word a line; a word with a letter the
 course has not taught by then; a word of more than 12 characters; a word whose drawing
 leaves the glyph pane (the font's measuring tool draws it); a word twice in a lesson, in
@@ -67,6 +69,17 @@ def check_file(lesson, data, known):
     return words, problems
 
 
+# Quotation marks that look like the apostrophe; the learner types the ASCII one, and a
+# Chinese font draws these full-width.
+LOOKALIKE_APOSTROPHES = "\u2018\u2019\u02bc\uff07"
+
+
+def lookalike_problems(text):
+    """Where a lesson name or a shipped text holds an apostrophe the learner cannot type."""
+    return [f"holds {c!r} (U+{ord(c):04X}), not the ASCII apostrophe ': {line.strip()}"
+            for line in text.splitlines() for c in dict.fromkeys(line) if c in LOOKALIKE_APOSTROPHES]
+
+
 def pane_problems(measure, paths, words):
     """The measuring tool's verdict on every word of the files, by file name. `words` is
     how many words the files hold: the tool must have drawn every one of them."""
@@ -98,6 +111,12 @@ def main() -> int:
         problems[name].append("is not a lesson of the course plan")
     for name in sorted(expected.keys() - present):
         problems[name].append("is missing")
+
+    for name in sorted(expected.keys() | present):
+        problems[name] += lookalike_problems(name)
+    readme = args.dir / "README.md"
+    if readme.exists():
+        problems["README.md"] += lookalike_problems(readme.read_text(encoding="utf-8"))
 
     words_of = {}
     for lesson in course.PLAN:

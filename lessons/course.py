@@ -51,8 +51,9 @@ def _lesson(number, title, letters, **kw):
     return Lesson(number, title, kw.pop("kind", "letters"), tuple(letters.split()), **kw)
 
 
-# The apostrophe letters are shown with U+2019 in the file names: a plain apostrophe in a
-# file name trips up shells and scripts, and the Open File dialog shows both alike.
+# The apostrophe letters are written with the ASCII apostrophe in the lesson names, as
+# the learner types them: a typographic one looks full-width in a Chinese font and is the
+# very form the learner must not type.
 PLAN = (
     _lesson(1, "元音 a e i o u 与 n", "a e i o u n"),
     _lesson(2, "辅音 k g h 与元音 v", "k g h v"),
@@ -66,7 +67,7 @@ PLAN = (
     _lesson(10, "复习 常用词 1-40", "", kind="review"),
     _lesson(11, "复习 常用词 41-80", "", kind="review"),
     _lesson(12, "复习 常用词 81-120", "", kind="review"),
-    _lesson(13, "特殊字母 k\u2019 g\u2019 h\u2019 ts\u2019 ts\u2019i 与音节练习", "k' g' h' ts' ts'i",
+    _lesson(13, "特殊字母 k' g' h' ts' ts'i 与音节练习", "k' g' h' ts' ts'i",
             kind="special", sizes=(12, 40),
             drills=tuple("k'a k'o g'a g'o h'a h'o ts'a ts'e ts'o ts'u ts'i".split())),
     _lesson(14, "特殊字母 dz z sy cy jy 与音节练习", "dz z sy cy jy",

@@ -25,7 +25,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 for b in "$windows"/x64/bin/*_bench.exe; do
   echo "=== $(basename "$b") (64-bit Windows, under Wine)"
   bash "$here/wine-session.sh" start "$windows/wineprefix"
-  WINEPREFIX=$(realpath "$windows/wineprefix") bash "$here/wine-run.sh" "$b"
+  WINEPREFIX=$(realpath "$windows/wineprefix") WINE_RUN_PROOF=" per call" bash "$here/wine-run.sh" "$b"
   bash "$here/wine-session.sh" stop "$windows/wineprefix"
 done
 

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Runs a Windows program under Wine, headless: wine-run.sh PROGRAM.exe [ARGS...]
+# Runs a Windows test program under Wine, headless: wine-run.sh PROGRAM.exe [ARGS...]
 #
-# The Wine prefix is $WINEPREFIX (the cross build's own). For a 32-bit program,
-# $START_PROBE (a 32-bit program that only returns 0) is started first; if it does not
-# run, 32-bit programs cannot start on this machine, and the test is reported as
-# skipped (exit 77) with the reason instead of failing.
+# Wine's exit code alone proves nothing: a Wine that cannot load the program may end
+# with 0 without running a line of it. So a test passes only on the program's own word:
+#   - a GoogleTest program (the default) must print its summary, every test passed;
+#   - any other program names what it prints when it ran in WINE_RUN_PROOF (a regular
+#     expression, grep -E), e.g. its last line.
+# Listing a GoogleTest program's tests (--gtest_list_tests) must list at least one.
+#
+# The Wine prefix is $WINEPREFIX. For a 32-bit program, $START_PROBE (a 32-bit program
+# that prints a token) runs first; without the token, 32-bit programs cannot start on
+# this machine, and the test is reported as skipped (exit 77) with the reason.
 set -uo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the Wine prefix}"
-source "$(dirname "$0")/wine-env.sh"
+here=$(dirname "$0")
+source "$here/wine-env.sh"
 program=$1
 
 # The machine field of the PE header: 014c is x86, 8664 is x64.
@@ -16,12 +23,38 @@ machine=$(od -An -t x2 -j $((pe + 4)) -N 2 "$program" | tr -d ' ')
 if [ "$machine" = 014c ]; then
   probe=${START_PROBE:?START_PROBE must name the 32-bit start probe}
   [ -f "$probe" ] || { echo "the 32-bit start probe $probe is missing" >&2; exit 1; }
-  if ! why=$(wine "$probe" 2>&1); then
+  said=$("$WINE" "$probe" 2>&1 </dev/null)
+  if ! grep -qF "$START_PROBE_TOKEN" <<<"$said"; then
     echo "SKIPPED: a 32-bit Windows program does not start on this machine, so $(basename "$program") cannot run."
-    echo "  Wine said: $(echo "$why" | tr -s '\n' ' ' | cut -c1-300)"
+    echo "  $WINE said: $(echo "$said" | tr -s '\n' ' ' | cut -c1-300)"
+    [ -z "${WINE32_ERROR:-}" ] || echo "  The 32-bit Wine does not start either: $WINE32_ERROR"
     echo "  32-bit programs need Debian's wine32 (i386 architecture) and a kernel that runs 32-bit code."
-    echo "  The x86 build of Brontel.dll and its static export check (x86.brontel_exports) still ran."
     exit 77
   fi
 fi
-exec wine "$@"
+
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+"$WINE" "$@" 2>&1 | tee "$out"
+rc=${PIPESTATUS[0]}
+[ "$rc" -eq 0 ] || exit "$rc"
+
+if [[ " ${*:2} " == *" --gtest_list_tests "* ]]; then
+  grep -qE '^[A-Za-z_]' "$out" && exit 0
+  echo "wine-run.sh: $(basename "$program") listed no tests" >&2
+  exit 1
+fi
+if [ -n "${WINE_RUN_PROOF:-}" ]; then
+  grep -qE "$WINE_RUN_PROOF" "$out" && exit 0
+  echo "wine-run.sh: $(basename "$program") ended with 0 but never printed /$WINE_RUN_PROOF/: it did not run" >&2
+  exit 1
+fi
+# GoogleTest's summary: "[==========] N tests from M test suites ran." and
+# "[  PASSED  ] N tests.", N at least 1, and no failed test.
+ran=$(sed -n 's/^\[==========\] \([0-9]*\) tests\? from .* ran\..*/\1/p' "$out" | tail -n1)
+passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\..*/\1/p' "$out" | tail -n1)
+if [ -n "$ran" ] && [ "$ran" -gt 0 ] && [ "$passed" = "$ran" ] && ! grep -q '^\[  FAILED  \]' "$out"; then
+  exit 0
+fi
+echo "wine-run.sh: $(basename "$program") ended with 0 without GoogleTest's summary of passed tests: it did not run" >&2
+exit 1

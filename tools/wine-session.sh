@@ -17,15 +17,15 @@ case $action in
   start)
     mkdir -p "$WINEPREFIX"
     wineserver -p </dev/null >/dev/null 2>&1 || true  # fails when one already runs
-    if ! wineboot </dev/null >"$log" 2>&1; then
+    if ! "$WINE" wineboot </dev/null >"$log" 2>&1; then
       echo "wineboot failed for the Wine prefix $WINEPREFIX:" >&2
       cat "$log" >&2
       exit 1
     fi
-    if [ -n "${3:-}" ] && ! wine "$3" </dev/null >/dev/null 2>&1; then
+    if [ -n "${3:-}" ] && ! grep -qF "$START_PROBE_TOKEN" <<<"$("$WINE" "$3" </dev/null 2>&1)"; then
       echo "Note: 32-bit Windows programs do not start on this machine (no 32-bit Wine, or no 32-bit"
-      echo "support in the kernel); the x86 tests of Brontel.dll that run a program are skipped."
-      echo "The x86 DLL is still built, linked by its callers and checked (x86.brontel_exports)."
+      echo "support in the kernel); the x86 tests that run a program are reported as skipped."
+      echo "tools/setup.sh installs Debian's wine32 (i386 architecture) for them."
     fi
     ;;
   stop)

@@ -4,13 +4,18 @@
 #include "controls/ImageBox.h"
 #include "controls/TextBox.h"
 #include "desktopservices.h"
+#include "qttranslations.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 #include <functional>
 
@@ -117,6 +122,51 @@ private slots:
             });
         QVERIFY(seen);
         QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    }
+
+    // Qt's dialog whatever the desktop, so that its texts are the Chinese ones of Qt's
+    // catalogue. The detail view shows no column in the system's language: Size (in
+    // English "bytes") and Type (the MIME texts) are hidden, with no menu to show them.
+    void dialogShowsNoEnglishColumns()
+    {
+        QVERIFY(installChineseQtTexts());
+        // Qt keeps the dialog's columns in the user's settings; the test starts without.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+        QTemporaryDir dir;
+        QFile f(dir.filePath("lesson.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("abc\r\n");
+        f.close();
+        DialogFileChooser chooser(nullptr);
+        practice::OpenFileRequest request;
+        request.initialFolder = dir.path();
+        bool native = true;
+        QList<int> hidden;
+        QStringList shownHeaders;
+        Qt::ContextMenuPolicy menu = Qt::DefaultContextMenu;
+        const bool seen = whileModal<QFileDialog>(
+            [&] { chooser.chooseFile(request); },
+            [&](QFileDialog *dlg) {
+                native = !dlg->testOption(QFileDialog::DontUseNativeDialog);
+                dlg->setViewMode(QFileDialog::Detail);
+                auto *tree = dlg->findChild<QTreeView *>();
+                QVERIFY(tree);
+                QHeaderView *header = tree->header();
+                menu = header->contextMenuPolicy();
+                for (int section = 0; section < header->count(); ++section) {
+                    if (header->isSectionHidden(section))
+                        hidden << section;
+                    else
+                        shownHeaders << tree->model()->headerData(section, Qt::Horizontal).toString();
+                }
+                dlg->reject();
+            });
+        QVERIFY(seen);
+        QVERIFY(!native);
+        QCOMPARE(hidden, (QList<int>{1, 2}));   // QFileSystemModel: name, size, type, date
+        QCOMPARE(shownHeaders, (QStringList{QString::fromUtf16(u"名称"), QString::fromUtf16(u"修改日期")}));
+        QCOMPARE(menu, Qt::NoContextMenu);
     }
 
     void nameFilter_data()

@@ -354,8 +354,8 @@ private slots:
         // "t" comes back from the dialog as a bare name, shorter than the extension.
         const QString chosen = name == "t" ? name : dir->filePath(name);
         start(chosen);
-        QCOMPARE(practice::qs(form->run().Fname), chosen);
         if (accepted) {
+            QCOMPARE(practice::qs(form->run().Fname), chosen);
             QCOMPARE(practice::qs(form->run().Temp), "abc");
             QVERIFY(form->txtInput->isEnabled());
             QVERIFY(messages.shown.isEmpty());
@@ -366,9 +366,10 @@ private slots:
         QCOMPARE(messages.shown[0].icon, MessageIcon::Exclamation);
         QVERIFY(!form->txtInput->isEnabled());
         QCOMPARE(form->run().Types, 0);
-        // The refused name is kept: cancelling the next dialog tries it again.
+        // The refused name is not kept: cancelling the next dialog has no file to restart.
+        QVERIFY(form->run().Fname.empty());
         start(QString());
-        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(messages.shown.size(), 1);
     }
 
     void cancel_data()
@@ -555,7 +556,7 @@ private slots:
     }
 
     // A file that cannot be opened is reported and changes nothing else: a run in
-    // progress goes on through its own file.
+    // progress goes on through its own file, with the letters already typed.
     void cannotOpen()
     {
         QFETCH(QString, name);
@@ -572,9 +573,9 @@ private slots:
         QCOMPARE(messages.shown[0].icon, MessageIcon::Critical);
         QCOMPARE(form->txtInput->isEnabled(), duringRun);
         QCOMPARE(form->isPracticeFileOpen(), duringRun);
-        QCOMPARE(form->txtInput->Text(), "");
+        QCOMPARE(form->txtInput->Text(), duringRun ? "a" : "");
         if (duringRun) {
-            type("abc");
+            type("bc");
             QCOMPARE(practice::qs(form->run().Temp), "def");
             QCOMPARE(form->run().RightTypes, 1);
         }

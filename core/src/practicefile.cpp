@@ -2,9 +2,12 @@
 
 #include "core/codepage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 namespace core {
@@ -23,6 +26,30 @@ bool startsWith(const std::string &s, const char *prefix)
     return s.size() >= n && s.compare(0, n, prefix) == 0;
 }
 
+constexpr char kEndOfFileMark = 0x1A;   // Ctrl+Z, written by DOS editors after the text
+
+// UTF-16 without a byte-order mark, told by its zero bytes: text in it (romanized words,
+// line ends, most Chinese characters) has them in the high byte of many of its units
+// and seldom in the low byte, while UTF-8 and GBK text has none but a stray one. So
+// there must be at least two, at least one unit in 16 must have one in the same half,
+// and the other half at most a quarter as many. A sample that is the whole file must
+// have an even length.
+std::optional<PracticeFile::Encoding> utf16ByZeros(std::string_view sample, bool wholeFile)
+{
+    if (wholeFile && sample.size() % 2 != 0)
+        return std::nullopt;
+    std::size_t zeros[2] = {0, 0};   // in the first, the second byte of the units
+    const std::size_t units = sample.size() / 2;
+    for (std::size_t k = 0; k < units * 2; ++k)
+        zeros[k % 2] += sample[k] == 0;
+    for (const int high : {1, 0}) {
+        const std::size_t inHigh = zeros[high], inLow = zeros[1 - high];
+        if (inHigh >= 2 && inHigh * 16 >= units && inLow * 4 <= inHigh)
+            return high == 1 ? PracticeFile::Encoding::Utf16LE : PracticeFile::Encoding::Utf16BE;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 PracticeFile::PracticeFile(std::unique_ptr<ByteSource> source) : m_source(std::move(source)) {}
@@ -38,7 +65,7 @@ void PracticeFile::chooseEncoding()
 {
     m_chosen = true;
     m_encoding = Encoding::Utf8;   // read the first chunk as it is
-    readChunk();
+    const bool wholeFile = readChunk() < kChunkBytes;
     m_pos = 0;
     if (startsWith(m_buffer, "\xEF\xBB\xBF")) {
         m_encoding = Encoding::Utf8;
@@ -53,13 +80,27 @@ void PracticeFile::chooseEncoding()
         utf16ToBuffer(rest);
         return;
     }
+    if (const std::optional<Encoding> utf16 = utf16ByZeros(m_buffer, wholeFile)) {
+        m_encoding = *utf16;
+        const std::string sample = m_buffer;
+        utf16ToBuffer(sample);
+        return;
+    }
     m_encoding = isUtf8Prefix(m_buffer) ? Encoding::Utf8 : Encoding::Gb18030;
 }
 
 std::size_t PracticeFile::readChunk()
 {
+    // A source may hand out fewer bytes than asked before its end; the chunk is filled,
+    // so that what is decided on it does not depend on how the bytes come.
     m_buffer.resize(kChunkBytes);
-    const std::size_t got = m_source ? m_source->read(m_buffer.data(), kChunkBytes) : 0;
+    std::size_t got = 0;
+    while (m_source && got < kChunkBytes) {
+        const std::size_t n = m_source->read(m_buffer.data() + got, kChunkBytes - got);
+        if (n == 0)
+            break;
+        got += std::min(n, kChunkBytes - got);
+    }
     m_buffer.resize(got);
     if (got > 0 && (m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE)) {
         const std::string bytes = m_buffer;
@@ -80,11 +121,12 @@ void PracticeFile::utf16ToBuffer(const std::string &chunk)
         units.push_back(char16_t(le ? (b << 8 | a) : (a << 8 | b)));
     }
     // An odd byte, or a high surrogate, at the end waits for the rest in the next chunk.
-    m_utf16Carry = bytes.substr(k);
+    std::size_t carryFrom = k;
     if (!units.empty() && units.back() >= 0xD800 && units.back() <= 0xDBFF) {
-        m_utf16Carry.insert(0, bytes, k - 2, 2);
+        carryFrom -= 2;
         units.pop_back();
     }
+    m_utf16Carry = bytes.substr(carryFrom);
     m_buffer = toUtf8(units);
 }
 
@@ -119,7 +161,31 @@ int PracticeFile::takeByte()
     return c;
 }
 
-bool PracticeFile::atEnd() { return peekByte() == -1; }
+bool PracticeFile::atEnd()
+{
+    const int c = peekByte();
+    return c == -1 || (c == kEndOfFileMark && onlyEndMarksLeft());
+}
+
+bool PracticeFile::onlyEndMarksLeft()
+{
+    // The marks up to the buffer's end are let go but one, which stays to be read as a
+    // control character if anything but marks comes after them.
+    for (;;) {
+        if (m_buffer.find_first_not_of(kEndOfFileMark, m_pos) != std::string::npos)
+            return false;
+        m_buffer.clear();
+        m_pos = 0;
+        std::size_t got;
+        while ((got = readChunk()) > 0 && m_buffer.empty()) {
+        }
+        if (got == 0) {
+            m_buffer.clear();
+            return true;
+        }
+        m_buffer.insert(m_buffer.begin(), kEndOfFileMark);
+    }
+}
 
 void PracticeFile::skipLineEnd(int first)
 {

@@ -111,6 +111,14 @@ void PracticeRun::closeFile() { m_file.reset(); }
 
 void PracticeRun::ImgStart_Click()
 {
+    OpenFileRequest request;
+    request.initialFolder = m_services.programFolder();
+    // The dialog's file name is emptied after every use, so every start shows it.
+    m_view.requestFile(request);
+}
+
+void PracticeRun::resetRun()
+{
     bOver2 = false;
     setTimer1(false);
     Times = 0;
@@ -125,36 +133,34 @@ void PracticeRun::ImgStart_Click()
     m_view.setCaption(Caption::lbZql, std::u16string());
     oldInput.clear();
     setAllBlocks(blockcolour::kNeutral);
-
-    OpenFileRequest request;
-    request.initialFolder = m_services.programFolder();
-    // The dialog's file name is emptied after every use, so every start shows it.
-    m_view.requestFile(request);
 }
 
 void PracticeRun::fileChosen(const std::u16string &taken)
 {
-    if (!taken.empty())
-        Fname = taken;
-    if (Fname.empty())
-        return;
-
-    if (!hasPracticeExtension(Fname)) {
-        m_view.showMessage(notPracticeFileMessage(Fname), MessageIcon::Exclamation);
+    // A cancel starts the last run's file again.
+    const std::u16string name = taken.empty() ? Fname : taken;
+    if (name.empty()) {
+        resetRun();   // a cancel before any run
         return;
     }
 
-    // The new file is opened before the old one is closed: a file that cannot be opened
-    // leaves the program as a refused name does, and a run in progress goes on reading
-    // its own file.
+    // A start that opens no new file changes nothing of the run before it: the learner
+    // keeps the words, the clock and the place of a run in progress (or the score of a
+    // finished one), and Fname stays the file that run reads.
+    if (!hasPracticeExtension(name)) {
+        m_view.showMessage(notPracticeFileMessage(name), MessageIcon::Exclamation);
+        return;
+    }
     std::u16string error;
-    std::unique_ptr<ByteSource> source = m_services.openFile(Fname, error);
+    std::unique_ptr<ByteSource> source = m_services.openFile(name, error);
     if (!source) {
-        m_view.showMessage(cannotOpenMessage(Fname, error), MessageIcon::Critical);
+        m_view.showMessage(cannotOpenMessage(name, error), MessageIcon::Critical);
         return;
     }
-    m_file = std::make_unique<PracticeFile>(std::move(source));
 
+    Fname = name;
+    resetRun();
+    m_file = std::make_unique<PracticeFile>(std::move(source));
     m_view.setLabelVisible(Caption::lblianxi, true);
     m_view.setInputEnabled(true);
     Jishu = 0;
@@ -227,7 +233,10 @@ void PracticeRun::txtInput_Change(const std::u16string &text)
         m_view.setMarkVisible(Mark::Image1, false);
     }
     if (text == Temp) {
-        RightTypes = saturatingIncrement(RightTypes);
+        // A refused field stays in Temp without being presented or counted as a word (the
+        // word holder keeps the word before it), so typing it is no right word either.
+        if (Temp == m_lblianxi)
+            RightTypes = saturatingIncrement(RightTypes);
         m_view.setMarkVisible(Mark::Image2, false);
         m_view.setMarkVisible(Mark::Image1, true);
     }

@@ -15,6 +15,49 @@ std::u16string twoDigits(std::int64_t n)
     return ascii((n < 10 ? "0" : "") + std::to_string(n));
 }
 
+// numerator / divisor rounded down, exactly, for a divisor > 0: a double is an integer
+// mantissa times a power of two, so the quotient is a long division in integers. A
+// floating-point division would round first, and differently where the x87 unit
+// computes in extended precision (32-bit Windows). Quotients beyond int64 stop there.
+std::int64_t floorDivide(std::int64_t numerator, double divisor)
+{
+    const bool negative = numerator < 0;
+    const std::uint64_t dividend = negative ? 0 - std::uint64_t(numerator) : std::uint64_t(numerator);
+    int exponent = 0;
+    std::uint64_t mantissa = std::uint64_t(std::ldexp(std::frexp(divisor, &exponent), 53));
+    exponent -= 53;   // divisor == mantissa * 2^exponent
+    while ((mantissa & 1) == 0) {
+        mantissa >>= 1;
+        ++exponent;
+    }
+    std::uint64_t quotient = 0, remainder = dividend;
+    if (exponent >= 0) {
+        // A whole divisor; one at or beyond 2^63 exceeds every dividend.
+        if (exponent < 63 && mantissa <= (std::uint64_t(INT64_MAX) >> exponent)) {
+            const std::uint64_t whole = mantissa << exponent;
+            quotient = dividend / whole;
+            remainder = dividend % whole;
+        }
+    } else {
+        // dividend * 2^-exponent / mantissa, one bit of the quotient at a time.
+        quotient = dividend / mantissa;
+        remainder = dividend % mantissa;
+        for (int bit = 0; bit < -exponent; ++bit) {
+            if (quotient > std::uint64_t(INT64_MAX) / 2)
+                return negative ? INT64_MIN : INT64_MAX;
+            quotient <<= 1;
+            remainder <<= 1;   // below 2^54: the mantissa has 53 bits
+            if (remainder >= mantissa) {
+                remainder -= mantissa;
+                ++quotient;
+            }
+        }
+    }
+    if (!negative)
+        return std::int64_t(quotient);
+    return -std::int64_t(quotient) - (remainder != 0 ? 1 : 0);
+}
+
 } // namespace
 
 bool hasPracticeExtension(const std::u16string &fileName)
@@ -94,15 +137,16 @@ std::optional<std::u16string> speedText(std::int16_t typedChars, double elapsedS
 {
     if (!(elapsedSeconds > 0))
         return std::nullopt;
-    const double perMinute = std::floor(double(typedChars) / elapsedSeconds * 60.0);
-    return blankSigned(std::int64_t(perMinute)) + u" CPM";
+    // The elapsed time is the difference of two float times of day, exact in a double.
+    return blankSigned(floorDivide(std::int64_t(typedChars) * 60, elapsedSeconds)) + u" CPM";
 }
 
 std::optional<int> accuracyPercent(std::int16_t rightWords, std::int16_t words)
 {
     if (words <= 0)
         return std::nullopt;
-    return int(std::floor(double(rightWords) / double(words) * 100.0));
+    // In integers: 29 of 100 is 29, on every processor.
+    return int(std::int32_t(rightWords) * 100 / words);
 }
 
 RunScore finishScore(std::int16_t words, std::int16_t rightWords)

@@ -31,7 +31,8 @@ RecordingView::RecordingView(core::Converter &converter) : m_converter(converter
 
 void RecordingView::setCaption(core::Caption label, const std::u16string &text)
 {
-    calls.push_back(std::string("setCaption ") + captionName(label) + " " + utf8(text));
+    if (recordCalls)
+        calls.push_back(std::string("setCaption ") + captionName(label) + " " + utf8(text));
     switch (label) {
     case core::Caption::lbtime: m_state.lbtime = text; break;
     case core::Caption::lbshudu: m_state.lbshudu = text; break;
@@ -44,52 +45,60 @@ void RecordingView::setCaption(core::Caption label, const std::u16string &text)
 
 void RecordingView::setLabelVisible(core::Caption label, bool visible)
 {
-    calls.push_back(std::string("setLabelVisible ") + captionName(label) + (visible ? " 1" : " 0"));
+    if (recordCalls)
+        calls.push_back(std::string("setLabelVisible ") + captionName(label) + (visible ? " 1" : " 0"));
     if (label == core::Caption::Label1)
         m_state.label1Visible = visible;
 }
 
 void RecordingView::setBlockColour(int p, std::uint32_t bgr)
 {
-    calls.push_back("setBlockColour " + std::to_string(p) + " " + std::to_string(bgr));
+    if (recordCalls)
+        calls.push_back("setBlockColour " + std::to_string(p) + " " + std::to_string(bgr));
     m_state.blocks.at(std::size_t(p - 1)) = bgr;
 }
 
 void RecordingView::setMarkVisible(core::Mark mark, bool visible)
 {
-    calls.push_back(std::string("setMarkVisible ") + (mark == core::Mark::Image1 ? "Image1" : "Image2")
-                    + (visible ? " 1" : " 0"));
+    if (recordCalls)
+        calls.push_back(std::string("setMarkVisible ") + (mark == core::Mark::Image1 ? "Image1" : "Image2")
+                        + (visible ? " 1" : " 0"));
     (mark == core::Mark::Image1 ? m_state.check : m_state.cross) = visible;
 }
 
 void RecordingView::drawScript(core::Pane pane, const std::u16string &glyphs)
 {
-    calls.push_back(std::string("drawScript ") + (pane == core::Pane::Picture1 ? "Picture1 " : "Picture2 ")
-                    + utf8(glyphs));
+    if (recordCalls)
+        calls.push_back(std::string("drawScript ") + (pane == core::Pane::Picture1 ? "Picture1 " : "Picture2 ")
+                        + utf8(glyphs));
     (pane == core::Pane::Picture1 ? m_state.picture1 : m_state.picture2) = glyphs;
 }
 
 void RecordingView::setInputText(const std::u16string &text)
 {
-    calls.push_back("setInputText " + utf8(text));
+    if (recordCalls)
+        calls.push_back("setInputText " + utf8(text));
     m_state.input = text;
 }
 
 void RecordingView::setInputEnabled(bool enabled)
 {
-    calls.push_back(std::string("setInputEnabled ") + (enabled ? "1" : "0"));
+    if (recordCalls)
+        calls.push_back(std::string("setInputEnabled ") + (enabled ? "1" : "0"));
     m_state.inputEnabled = enabled;
 }
 
 void RecordingView::showMessage(const std::u16string &text, core::MessageIcon icon)
 {
-    calls.push_back("showMessage " + utf8(text));
+    if (recordCalls)
+        calls.push_back("showMessage " + utf8(text));
     m_messages.push_back({text, icon});
 }
 
 void RecordingView::requestFile(const core::OpenFileRequest &request)
 {
-    calls.push_back("requestFile");
+    if (recordCalls)
+        calls.push_back("requestFile");
     requests.push_back(request);
     // A modal dialog: the answer comes before the call returns.
     practice.fileChosen(m_answer);

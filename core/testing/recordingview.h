@@ -59,6 +59,7 @@ public:
     // Every View call so far, one line each ("setCaption lbtime 0:00:00"), for tests of
     // the order of calls.
     std::vector<std::string> calls;
+    bool recordCalls = true;   // off where only the state matters (the fuzzer)
     std::vector<core::OpenFileRequest> requests;
 
 private:

@@ -149,6 +149,76 @@ TEST(PracticeFile, ByteOrderMarks)
     }
 }
 
+// The DOS end-of-file mark (Ctrl+Z, 26) that old editors write after the last line ends
+// the file: it is no last word. Elsewhere it is a control character like any other.
+TEST(PracticeFile, EndOfFileMark)
+{
+    using namespace std::string_literals;
+    const FieldCase cases[] = {
+        {"after the last line end", "abc\r\ndef\r\n\x1A", {u"abc", u"def"}},
+        {"several marks", "abc\r\n\x1A\x1A\x1A", {u"abc"}},
+        {"after a comma", "abc,\x1A", {u"abc"}},
+        {"on the last line", "abc\x1A", {u"abc"}},
+        {"the whole file", "\x1A", {}},
+        {"marks after a chunk's end", "abc\r\n" + std::string(70000, '\x1A'), {u"abc"}},
+        {"inside the file, a control character", "ab\x1A\r\n\x1A\r\ncd\r\n\x1A", {u"ab", u"", u"cd"}},
+        {"a line after the marks", "abc\r\n\x1A\x1A\r\ndef", {u"abc", u"", u"def"}},
+        {"UTF-16", "\xFF\xFE" "a\0\r\0\n\0\x1A\0"s, {u"a"}},
+    };
+    for (const FieldCase &c : cases)
+        EXPECT_EQ(readBytes(c.bytes), c.words) << c.name;
+}
+
+namespace {
+
+std::string utf16Bytes(const std::u16string &text, bool littleEndian)
+{
+    std::string bytes;
+    for (const char16_t c : text) {
+        const char lo = char(c & 0xFF), hi = char(c >> 8);
+        bytes += littleEndian ? std::string{lo, hi} : std::string{hi, lo};
+    }
+    return bytes;
+}
+
+} // namespace
+
+// UTF-16 without a byte-order mark is told by its zero bytes, all in the high byte of
+// the units; a UTF-8 or GBK file has no zero bytes but a stray one, and stays as it is.
+TEST(PracticeFile, Utf16WithoutMark)
+{
+    using namespace std::string_literals;
+    using Encoding = PracticeFile::Encoding;
+    const std::string gbk = "\xC1\xB7\xCF\xB0";   // 练习
+    const std::u16string longText = u"ūsin\r\n" + std::u16string(40000, u'a') + u"\r\n中文,k'o\r\n\U00020000x\r\n";
+    const Words longWords{u"ūsin", std::u16string(PracticeFile::kMaxFieldBytes, u'a'), u"中文", u"k'o", u"\U00020000x"};
+    const struct
+    {
+        const char *name;
+        std::string bytes;
+        Encoding encoding;
+        Words words;
+    } cases[] = {
+        {"LE, romanized", utf16Bytes(u"manju\r\nxu\r\n", true), Encoding::Utf16LE, {u"manju", u"xu"}},
+        {"BE, romanized", utf16Bytes(u"manju\r\nxu\r\n", false), Encoding::Utf16BE, {u"manju", u"xu"}},
+        {"LE, Chinese lines", utf16Bytes(u"练习中文\r\n一丁\r\n", true), Encoding::Utf16LE, {u"练习中文", u"一丁"}},
+        {"BE, no line end", utf16Bytes(u"mu", false), Encoding::Utf16BE, {u"mu"}},
+        {"LE, longer than a chunk", utf16Bytes(longText, true), Encoding::Utf16LE, longWords},
+        {"BE, longer than a chunk", utf16Bytes(longText, false), Encoding::Utf16BE, longWords},
+        {"UTF-8 with a stray NUL", "manju\r\nab\0cd\r\nxu\r\n"s, Encoding::Utf8, {u"manju", u"abcd", u"xu"}},
+        {"UTF-8, two NULs", "a\0\r\n\0b\r\n"s, Encoding::Utf8, {u"a", u"b"}},
+        {"short file, one NUL", "a\0"s, Encoding::Utf8, {u"a"}},
+        {"odd length", "a\0b\0c"s, Encoding::Utf8, {u"abc"}},
+        {"GBK with a stray NUL", gbk + "\0\r\nabc\r\n"s, Encoding::Gb18030, {u"练习", u"abc"}},
+        {"NULs on both sides", "\0\0\0\0ab\0\0\r\ncd"s, Encoding::Utf8, {u"ab", u"cd"}},
+    };
+    for (const auto &c : cases) {
+        PracticeFile reader(std::make_unique<MemorySource>(c.bytes));
+        EXPECT_EQ(reader.encoding(), c.encoding) << c.name;
+        EXPECT_EQ(readAll(reader), c.words) << c.name;
+    }
+}
+
 TEST(PracticeFile, OverlongFieldIsCut)
 {
     const std::size_t cap = PracticeFile::kMaxFieldBytes;

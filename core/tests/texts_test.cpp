@@ -43,10 +43,16 @@ TEST(Texts, EarlyTickWaits)
 
 TEST(Texts, Speed)
 {
-    EXPECT_EQ(speedText(10, 20.0), u" 30 CPM");
-    EXPECT_EQ(speedText(7, 9.0), u" 46 CPM");
-    EXPECT_EQ(speedText(0, 5.0), u" 0 CPM");
-    EXPECT_EQ(speedText(1, 0.25), u" 240 CPM");
+    const std::pair<std::pair<std::int16_t, double>, const char16_t *> cases[] = {
+        {{10, 20.0}, u" 30 CPM"}, {{7, 9.0}, u" 46 CPM"}, {{0, 5.0}, u" 0 CPM"}, {{1, 0.25}, u" 240 CPM"},
+        // Exactly whole figures that a division before the multiplication rounds below.
+        {{41, 10.0}, u" 246 CPM"}, {{49, 3.0}, u" 980 CPM"},
+        // Float times of day: 36010.1f - 36000.0f is 10.1015625 s (599.9 per minute).
+        {{101, elapsedSeconds(36010.1f, 36000.0f)}, u" 599 CPM"},
+        {{32767, 1.0 / 1024}, u" 2013204480 CPM"}, {{5, 86400.0}, u" 0 CPM"}, {{-3, 7.0}, u"-26 CPM"},
+    };
+    for (const auto &[in, text] : cases)
+        EXPECT_EQ(speedText(in.first, in.second), text) << in.first << " in " << in.second;
     EXPECT_EQ(speedText(3, 0.0), std::nullopt);
     EXPECT_EQ(speedText(3, -1.0), std::nullopt);
 }
@@ -71,8 +77,12 @@ TEST(Texts, Score)
         {5, 4, u" 80", u"练习文件共有 5个单词，\n你打对了 4个,太棒了！"},
         {20, 13, u" 65", u"练习文件共有 20个单词，\n你打对了 13个,还不错！"},
         {5, 3, u" 60", u"练习文件共有 5个单词，\n你打对了 3个,还不错！"},
-        {100, 57, u" 56", u"练习文件共有 100个单词，\n你只打对了 57个,还需要努力！"},
-        {100, 29, u" 28", u"练习文件共有 100个单词，\n你只打对了 29个,还需要努力！"},
+        {100, 57, u" 57", u"练习文件共有 100个单词，\n你只打对了 57个,还需要努力！"},
+        {100, 58, u" 58", u"练习文件共有 100个单词，\n你只打对了 58个,还需要努力！"},
+        {100, 29, u" 29", u"练习文件共有 100个单词，\n你只打对了 29个,还需要努力！"},
+        {50, 29, u" 58", u"练习文件共有 50个单词，\n你只打对了 29个,还需要努力！"},
+        {3, 2, u" 66", u"练习文件共有 3个单词，\n你打对了 2个,还不错！"},
+        {32767, 32766, u" 99", u"练习文件共有 32767个单词，\n你打对了 32766个,太棒了！"},
         {20, 1, u" 5", u"练习文件共有 20个单词，\n你只打对了 1个,还需要努力！"},
         {200, 1, u" 0", u"练习文件共有 200个单词，\n你打对了 1个,怎么搞的？全错了，努力呀！"},
         {20, 0, u" 0", u"练习文件共有 20个单词，\n你打对了 0个,怎么搞的？全错了，努力呀！"},

@@ -15,14 +15,29 @@ export async function loadModule(createModule, view, moduleOptions = {}) {
   return new Tutor(m);
 }
 
+// The module's memory cannot grow by what was asked for.
+export class OutOfMemory extends Error {
+  constructor(bytes) {
+    super(`the module could not allocate ${bytes} bytes`);
+    this.name = 'OutOfMemory';
+  }
+}
+
 export class Tutor {
   constructor(m) {
     this.m = m;
   }
 
+  // `bytes` of the module's memory; OutOfMemory where malloc gives none.
+  alloc(bytes) {
+    const p = this.m._malloc(bytes);
+    if (!p) throw new OutOfMemory(bytes);
+    return p;
+  }
+
   // Calls `fn` with `text` copied into the module as UTF-16 (pointer, length).
   withText(text, fn) {
-    const p = this.m._malloc(text.length * 2 + 2);
+    const p = this.alloc(text.length * 2 + 2);
     for (let i = 0; i < text.length; ++i) this.m.HEAPU16[(p >> 1) + i] = text.charCodeAt(i);
     try {
       return fn(p, text.length);
@@ -38,15 +53,25 @@ export class Tutor {
     return JSON.parse(utf8.decode(this.m.HEAPU8.subarray(p, end)));
   }
 
+  // The module takes the copy of `bytes` over (and frees it when no run reads it).
   putFile(path, bytes) {
-    const b = this.m._malloc(bytes.length || 1);
+    const b = this.alloc(bytes.length || 1);
     this.m.HEAPU8.set(bytes, b);
     try {
       this.withText(path, (p, n) => this.m._tw_put_file(p, n, b, bytes.length));
-    } finally {
+    } catch (error) {
       this.m._free(b);
+      throw error;
     }
   }
+
+  // Opening `path` fails with `reason`.
+  refuseFile(path, reason) {
+    this.withText(path, (p, n) => this.withText(reason, (r, rn) => this.m._tw_refuse_file(p, n, r, rn)));
+  }
+
+  forgetFile(path) { this.withText(path, (p, n) => this.m._tw_forget_file(p, n)); }
+  isPracticeName(path) { return this.withText(path, (p, n) => this.m._tw_practice_name(p, n)) !== 0; }
 
   start() { this.m._tw_start(); }
   fileChosen(path) { this.withText(path, (p, n) => this.m._tw_file_chosen(p, n)); }

@@ -63,7 +63,7 @@ export class AboutBox {
 
 // Lists the course's lessons by their Chinese names, as the Open File dialog lists the
 // lesson folder, and offers a file of the learner's own. The answer (a path, or '' for
-// a cancel) goes to `answer`, with the file's bytes read first.
+// a cancel) goes to `answer`, with the learner's File, unread, for a file of their own.
 export class Chooser {
   constructor(dialog, { lessons, filter, readLesson, answer }) {
     this.dialog = dialog;
@@ -115,15 +115,14 @@ export class Chooser {
     this.finish(path);
   }
 
-  async chooseFile(file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    this.finish(file.name, bytes);
+  chooseFile(file) {
+    this.finish(file.name, file);
   }
 
-  finish(path, bytes) {
+  finish(path, file) {
     if (this.answered) return;
     this.answered = true;
     if (this.dialog.open) this.dialog.close();
-    this.answer(path, bytes);
+    this.answer(path, file);
   }
 }

@@ -1,13 +1,25 @@
 // The tutor on a page: the module, the view on the page's elements, the dialogs, the
 // keys, dropped files and the window's scale. main.js starts it for the learner; the
 // replay test starts it with the replay module and a clock of its own.
-import { loadModule } from './binding.js';
+import { OutOfMemory, loadModule } from './binding.js';
 import { AboutBox, Chooser, MessageBoxes } from './dialogs.js';
 import { fitWindow } from './fit.js';
+import { noticeComposition } from './imenotice.js';
 import { wireInput } from './keys.js';
 import { layOut } from './layout.js';
 import { GlyphPane } from './panes.js';
 import { PageView } from './view.js';
+
+// The largest file of the learner's own that the page reads. A lesson is a few KB, and a
+// run counts at most 32,767 words (its counters are 16-bit): even at 256 bytes a word that
+// is 8 MB. Larger files are refused by their size, unread; reading them whole would take
+// the page's memory (the module's memory stops at 2 GB).
+export const MAX_FILE_BYTES = 16 * 2 ** 20;
+
+// Why a file cannot be opened, as the run says it after its name.
+const TOO_LARGE = (size) => `文件太大（${Math.ceil(size / 2 ** 20)} MB）：练习文件不能超过 ${MAX_FILE_BYTES / 2 ** 20} MB。`;
+const NOT_READ = '读取文件时出错。';
+const NO_MEMORY = '内存不足，无法读入文件。';
 
 export async function startTutor(doc, { createModule, moduleOptions, lessons: lessonList, clock }) {
   const $ = (id) => doc.getElementById(id);
@@ -51,12 +63,38 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: le
     if (!response.ok) throw new Error(`${response.status}`);
     tutor.putFile(path, new Uint8Array(await response.arrayBuffer()));
   };
+  // A file of the learner's own, chosen or dropped, goes to the module before the run
+  // asks for it: its bytes, or why it cannot be opened (the run says so). Only a name
+  // the run takes is read, and only up to MAX_FILE_BYTES. The module keeps the last such
+  // file, for a start that is cancelled (which starts the same file again).
+  let ownFile = null;
+  const handOver = async (file) => {
+    try {
+      if (!tutor.isPracticeName(file.name)) return;
+      let refusal = null;
+      if (file.size > MAX_FILE_BYTES) {
+        refusal = TOO_LARGE(file.size);
+      } else {
+        try {
+          tutor.putFile(file.name, new Uint8Array(await file.arrayBuffer()));
+        } catch (error) {
+          refusal = error instanceof OutOfMemory ? NO_MEMORY : NOT_READ;
+        }
+      }
+      if (refusal !== null) tutor.refuseFile(file.name, refusal);
+      if (ownFile !== null && ownFile !== file.name) tutor.forgetFile(ownFile);
+      ownFile = file.name;
+    } catch (error) {
+      // The module has no memory left even for a name: the run says it cannot find it.
+      console.error(error);
+    }
+  };
   const chooser = new Chooser($('chooser'), {
     lessons,
     filter: '练习文件(*.txt)',
     readLesson,
-    answer: (path, bytes) => {
-      if (bytes) tutor.putFile(path, bytes);
+    answer: async (path, file) => {
+      if (file) await handOver(file);
       tutor.fileChosen(path);
     },
   });
@@ -67,10 +105,10 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: le
   $('ImgStart').addEventListener('click', () => tutor.start());
   $('ImgAbout').addEventListener('click', () => about.show());
   wireInput(input, tutor);
+  noticeComposition(input, $('imeNotice'));
 
   const dropFile = async (file) => {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    tutor.putFile(file.name, bytes);
+    await handOver(file);
     dropped = file.name;
     tutor.start();
   };
@@ -84,5 +122,8 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: le
   const fit = fitWindow($('Form1'), panes, doc.defaultView);
   doc.fonts.load(`${layout.fonts.pane.px}px "${layout.fonts.pane.face}"`, '-').then(fit, () => {});
   doc.body.dataset.ready = '1';
+  // The page runs: whatever said it could not (opened as a file) is wrong.
+  const fileNotice = $('fileNotice');
+  if (fileNotice) fileNotice.hidden = true;
   return { tutor, view, messages, chooser, about, layout, dropFile };
 }

@@ -91,9 +91,26 @@ EMSCRIPTEN_KEEPALIVE const char *tw_layout()
     return json.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void tw_put_file(const char16_t *path, int pathLength, const char *bytes, int size)
+// `bytes` is the page's malloc, taken over by the module.
+EMSCRIPTEN_KEEPALIVE void tw_put_file(const char16_t *path, int pathLength, char *bytes, int size)
 {
-    web::tutor().putFile(text(path, pathLength), std::string(bytes, std::size_t(size)));
+    web::tutor().putFile(text(path, pathLength), bytes, std::size_t(size));
+}
+
+EMSCRIPTEN_KEEPALIVE void tw_refuse_file(const char16_t *path, int pathLength, const char16_t *reason, int reasonLength)
+{
+    web::tutor().refuseFile(text(path, pathLength), text(reason, reasonLength));
+}
+
+EMSCRIPTEN_KEEPALIVE void tw_forget_file(const char16_t *path, int pathLength)
+{
+    web::tutor().forgetFile(text(path, pathLength));
+}
+
+// 1 when the run takes a file of this name (it ends in .txt), 0 when it refuses it by name.
+EMSCRIPTEN_KEEPALIVE int tw_practice_name(const char16_t *path, int pathLength)
+{
+    return core::hasPracticeExtension(text(path, pathLength)) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void tw_start() { web::tutor().practice.ImgStart_Click(); }

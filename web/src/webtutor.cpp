@@ -4,6 +4,10 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 // The page's view object is Module.view (web/page/view.js); text crosses as UTF-16 code
 // units, a pointer and a length.
 EM_JS(void, js_caption, (int label, const char16_t *p, int n),
@@ -27,6 +31,26 @@ namespace {
 
 int length(const std::u16string &text) { return int(text.size()); }
 
+// Reads a file's bytes where the page put them, without a copy.
+class SharedSource : public core::ByteSource
+{
+public:
+    explicit SharedSource(std::shared_ptr<const WebTutor::Bytes> bytes) : m_bytes(std::move(bytes)) {}
+
+    std::size_t read(char *buffer, std::size_t size) override
+    {
+        const std::size_t n = std::min(size, m_bytes->size - m_pos);
+        if (n != 0)
+            std::memcpy(buffer, m_bytes->data + m_pos, n);
+        m_pos += n;
+        return n;
+    }
+
+private:
+    std::shared_ptr<const WebTutor::Bytes> m_bytes;
+    std::size_t m_pos = 0;
+};
+
 } // namespace
 
 const char *LinkedConverter::fQuorrin(const char *text, std::int32_t *wordCount)
@@ -36,7 +60,19 @@ const char *LinkedConverter::fQuorrin(const char *text, std::int32_t *wordCount)
 
 WebTutor::WebTutor() { practice.Form_Load(); }
 
-void WebTutor::putFile(const std::u16string &path, std::string bytes) { m_files[path] = std::move(bytes); }
+WebTutor::Bytes::~Bytes() { std::free(data); }
+
+void WebTutor::putFile(const std::u16string &path, char *bytes, std::size_t size)
+{
+    m_files[path] = File{std::make_shared<const Bytes>(bytes, size), {}};
+}
+
+void WebTutor::refuseFile(const std::u16string &path, const std::u16string &reason)
+{
+    m_files[path] = File{nullptr, reason};
+}
+
+void WebTutor::forgetFile(const std::u16string &path) { m_files.erase(path); }
 
 void WebTutor::setCaption(core::Caption label, const std::u16string &text)
 {
@@ -80,7 +116,11 @@ std::unique_ptr<core::ByteSource> WebTutor::openFile(const std::u16string &path,
         error = u"文件不存在。";
         return nullptr;
     }
-    return std::make_unique<core::MemorySource>(it->second);
+    if (!it->second.bytes) {
+        error = it->second.refusal;
+        return nullptr;
+    }
+    return std::make_unique<SharedSource>(it->second.bytes);
 }
 
 WebTutor &tutor()

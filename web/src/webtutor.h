@@ -6,6 +6,7 @@
 
 #include "core/practicerun.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,8 +28,15 @@ public:
     core::PracticeRun practice{*this, *this};
 
     // Files the page has read (a lesson fetched, a file picked or dropped), by the path
-    // the page answers the Open File request with.
-    void putFile(const std::u16string &path, std::string bytes);
+    // the page answers the Open File request with. The bytes are the page's allocation
+    // (malloc), taken over: the run reads the same bytes, which are freed when neither
+    // this list nor a run holds them any more.
+    void putFile(const std::u16string &path, char *bytes, std::size_t size);
+    // A file the page could not read, or refused unread (too large): opening it fails
+    // with `reason`.
+    void refuseFile(const std::u16string &path, const std::u16string &reason);
+    // The page no longer offers the file (a run reading it keeps its bytes).
+    void forgetFile(const std::u16string &path);
 
     // core::View: each call is one call of the page's view object.
     void setCaption(core::Caption label, const std::u16string &text) override;
@@ -50,9 +58,27 @@ public:
     core::Converter &converter() override { return m_converter; }
     std::u16string programFolder() override { return u"lessons"; }
 
+    // A file's bytes, malloc'ed by the page; freed with the last holder.
+    struct Bytes
+    {
+        Bytes(char *d, std::size_t n) : data(d), size(n) {}
+        Bytes(const Bytes &) = delete;
+        Bytes &operator=(const Bytes &) = delete;
+        ~Bytes();
+
+        char *data;
+        std::size_t size;
+    };
+
 private:
+    struct File
+    {
+        std::shared_ptr<const Bytes> bytes;   // null: refused
+        std::u16string refusal;
+    };
+
     LinkedConverter m_converter;
-    std::map<std::u16string, std::string> m_files;
+    std::map<std::u16string, File> m_files;
 };
 
 // The one tutor of the page.

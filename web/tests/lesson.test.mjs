@@ -3,15 +3,18 @@
 // chooser, the first word's script, block colours, the marks, Backspace, F1 twice, Enter
 // and PageDown, the clock at 1.5 s and 2.5 s, the score and the graded message; then a
 // file of the learner's own with a word that holds a space, text of an input method
-// counted only once committed, and the About window.
+// counted only once committed, and the About window. Then what learners drop on it: a
+// file of gigabytes, a file that cannot be read, an input method left on, a pasted
+// megabyte; the page under its content security policy, and opened as a file.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, truncateSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { launch } from './browsers.mjs';
-import { REFERENCE, ROOT, browserNames, startServer } from './env.mjs';
+import { REFERENCE, ROOT, SITE, browserNames, startServer } from './env.mjs';
 
 const LESSON = '01 元音 a e i o u 与 n';
 const WHITE = 'rgb(255, 255, 255)', GREEN = 'rgb(0, 192, 0)', RED = 'rgb(255, 0, 0)';
@@ -21,6 +24,11 @@ before(async () => {
   ({ server, url } = await startServer());
   tmp = mkdtempSync(join(tmpdir(), 'tarnwick-lesson-'));
   writeFileSync(join(tmp, 'own.txt'), 'abc\r\nab cd\r\nxyz\r\n');
+  // Sparse files of 3 GiB: no disk, but a page that reads them whole dies.
+  for (const name of ['big.txt', 'film.mp4']) {
+    writeFileSync(join(tmp, name), '');
+    truncateSync(join(tmp, name), 3 * 2 ** 30);
+  }
 });
 after(() => {
   server.close();
@@ -50,8 +58,8 @@ for (const name of browserNames()) {
       await page.keyboard.type(w);
       return before;
     };
-    const message = async () => {
-      await page.waitForSelector('#msgbox[open]', { timeout: 5000 });
+    const message = async (timeout = 5000) => {
+      await page.waitForSelector('#msgbox[open]', { timeout });
       return page.$eval('#msgbox', (d) => ({
         caption: d.querySelector('.title').textContent, text: d.querySelector('.text').textContent,
         icon: d.dataset.icon, button: d.querySelector('.ok').textContent,
@@ -65,6 +73,15 @@ for (const name of browserNames()) {
     before(async () => {
       browser = await launch(name);
       page = await browser.newPage();
+      // What the content security policy refused, and promises nobody handled.
+      await page.evaluateOnNewDocument(() => {
+        globalThis.violations = [];
+        globalThis.rejections = [];
+        document.addEventListener('securitypolicyviolation', (e) => {
+          globalThis.violations.push(`${e.effectiveDirective} ${e.blockedURI}`);
+        });
+        addEventListener('unhandledrejection', (e) => globalThis.rejections.push(String(e.reason)));
+      });
       await page.goto(url);
       await page.waitForSelector('body[data-ready="1"]');
     });
@@ -191,6 +208,8 @@ for (const name of browserNames()) {
         const cdp = await page.createCDPSession();
         await cdp.send('Input.imeSetComposition', { text: 'a', selectionStart: 1, selectionEnd: 1 });
         assert.equal(await page.$eval('#txtInput', (e) => e.value), 'a');
+        assert.equal(await shown('imeNotice'), true);
+        assert.equal(await text('imeNotice'), '请切换到英文输入法');
         assert.deepEqual(await blocks(1), [WHITE]);
         assert.equal(await page.$eval('#Picture2', (c) => c.dataset.glyphs), '');
         await cdp.send('Input.insertText', { text: 'a' });
@@ -203,12 +222,16 @@ for (const name of browserNames()) {
           input.dispatchEvent(new InputEvent('input', { data: 'a', isComposing: true, inputType: 'insertCompositionText' }));
           const colour = getComputedStyle(document.getElementById('lb1')).color;
           const glyphs = document.getElementById('Picture2').dataset.glyphs;
+          const notice = document.getElementById('imeNotice');
+          const noticed = notice !== null && !notice.hidden && notice.textContent;
           input.dispatchEvent(new CompositionEvent('compositionend', { data: 'a' }));
           input.dispatchEvent(new InputEvent('input', { data: 'a', inputType: 'insertCompositionText' }));
-          return [colour, glyphs];
+          return [colour, glyphs, noticed];
         });
-        assert.deepEqual(during, [WHITE, '']);
+        assert.deepEqual(during, [WHITE, '', '请切换到英文输入法']);
       }
+      // The notice goes with the composition.
+      assert.equal(await shown('imeNotice'), false);
       assert.deepEqual(await blocks(2), [GREEN, WHITE]);
       assert.notEqual(await page.$eval('#Picture2', (c) => c.dataset.glyphs), '');
 
@@ -240,6 +263,147 @@ for (const name of browserNames()) {
       await page.waitForFunction(() => document.getElementById('lblianxi').textContent === 'dropped', { timeout: 5000 });
       assert.equal(await page.$eval('#chooser', (d) => d.open), false);
       assert.equal(await text('lbtime'), '0:00:00');
+    });
+
+    test('a file of gigabytes, or one that cannot be read, is refused at once; the next lesson runs', async () => {
+      const openChooser = async () => {
+        await page.click('#ImgStart');
+        await page.waitForSelector('#chooser[open]');
+      };
+      const choose = async (file) => {
+        await openChooser();
+        await (await page.$('#chooser input[type=file]')).uploadFile(join(tmp, file));
+      };
+      // Refused unread: by its size, or by its name before its size.
+      for (const [file, expected] of [
+        ['big.txt', { text: '无法打开练习文件：\nbig.txt\n文件太大（3072 MB）：练习文件不能超过 16 MB。', icon: '2' }],
+        ['film.mp4', { text: '\nfilm.mp4 不是练习文本文件（*.TXT）！', icon: '1' }],
+      ]) {
+        await choose(file);
+        const m = await message(1000);
+        assert.deepEqual({ text: m.text, icon: m.icon, caption: m.caption }, { ...expected, caption: 'Velmora' });
+        await closedWithEnter('#msgbox');
+      }
+      // A file whose reading fails (changed or gone since it was chosen), chosen and dropped.
+      await page.evaluate(() => {
+        globalThis.readBlob = Blob.prototype.arrayBuffer;
+        Blob.prototype.arrayBuffer = () => Promise.reject(new DOMException('changed', 'NotReadableError'));
+      });
+      try {
+        await choose('own.txt');
+        assert.equal((await message(1000)).text, '无法打开练习文件：\nown.txt\n读取文件时出错。');
+        await closedWithEnter('#msgbox');
+        await page.evaluate(() => {
+          const t = new DataTransfer();
+          t.items.add(new File(['gone\r\n'], 'gone.txt', { type: 'text/plain' }));
+          document.getElementById('Form1').dispatchEvent(new DragEvent('drop', { dataTransfer: t, bubbles: true, cancelable: true }));
+        });
+        assert.equal((await message(1000)).text, '无法打开练习文件：\ngone.txt\n读取文件时出错。');
+        await closedWithEnter('#msgbox');
+      } finally {
+        await page.evaluate(() => { Blob.prototype.arrayBuffer = globalThis.readBlob; });
+      }
+      assert.deepEqual(await page.evaluate(() => globalThis.rejections), []);
+      // The module's memory stops at 2 GB: a malloc it cannot give is an error, not a
+      // write at address 0.
+      assert.equal(await page.evaluate(() => {
+        try {
+          globalThis.tarnwick.tutor.alloc(3 * 2 ** 30);
+          return 'allocated';
+        } catch (error) {
+          return error.name;
+        }
+      }), 'OutOfMemory');
+
+      await openChooser();
+      await page.click(`#chooser .lessons button[data-file="${LESSON}.txt"]`);
+      await page.waitForFunction(() => document.getElementById('lblianxi').textContent === 'i');
+      await typeWord('i');
+      assert.equal(await word(), 'inu');
+    });
+
+    test('hardening: the page\'s own files and nothing else; the box stops at 32767 characters', async () => {
+      // Everything the page uses passed its policy: module, WebAssembly, fonts, lessons,
+      // pictures, the service worker and the manifest; and data: and blob: pictures.
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      if (name === 'chromium') {
+        const cdp = await page.createCDPSession();
+        const manifest = await cdp.send('Page.getAppManifest');
+        assert.deepEqual(manifest.errors, []);
+        assert.match(manifest.data, /满文打字练习/);
+      }
+      const pictures = await page.evaluate(async () => {
+        const canvas = document.createElement('canvas');
+        canvas.width = canvas.height = 2;
+        const blob = await new Promise((r) => canvas.toBlob(r));
+        const decodes = async (src) => {
+          const img = new Image();
+          img.src = src;
+          return img.decode().then(() => true, () => false);
+        };
+        return [await decodes(canvas.toDataURL()), await decodes(URL.createObjectURL(blob))];
+      });
+      assert.deepEqual(pictures, [true, true]);
+      assert.equal(await page.evaluate(() => document.fonts.check('48px Sorvane')), true);
+      assert.deepEqual(await page.evaluate(() => globalThis.violations), []);
+
+      // Nothing else runs or loads: no injected script or handler, no other origin.
+      const refused = await page.evaluate(async () => {
+        const script = document.createElement('script');
+        script.textContent = 'globalThis.injected = true;';
+        document.head.append(script);
+        const button = document.createElement('button');
+        button.setAttribute('onclick', 'globalThis.handled = true;');
+        button.click();
+        await fetch('http://127.0.0.2:9/other').catch(() => {});
+        await new Promise((r) => setTimeout(r, 100));
+        return {
+          injected: globalThis.injected === true, handled: globalThis.handled === true,
+          blocked: globalThis.violations.some((v) => v.startsWith('connect-src http://127.0.0.2:9')),
+        };
+      });
+      assert.deepEqual(refused, { injected: false, handled: false, blocked: true });
+
+      // A pasted megabyte stops at the desktop boxes' 32,767 characters.
+      await page.focus('#txtInput');
+      const length = await page.evaluate(() => {
+        document.execCommand('insertText', false, 'a'.repeat(40000));
+        return document.getElementById('txtInput').value.length;
+      });
+      assert.equal(length, 32767);
+      await press('PageDown');
+      assert.equal(await word(), 'na');
+    });
+
+    test('opened as a file: it runs, or it says how to open it', async () => {
+      // Chromium runs no module from file://; Firefox runs the whole page.
+      const local = await browser.newPage();
+      try {
+        await local.goto(pathToFileURL(join(SITE, 'index.html')).href);
+        const state = () => local.evaluate(() => {
+          const notice = document.getElementById('fileNotice');
+          if (document.body.dataset.ready === '1') return notice.hidden ? 'runs' : 'runs beside the notice';
+          return notice.hidden ? null : 'notice';
+        });
+        const until = Date.now() + 5000;
+        while ((await state()) === null && Date.now() < until) await new Promise((r) => setTimeout(r, 50));
+        const seen = await state();
+        if (name === 'chromium') assert.equal(seen, 'notice');
+        if (seen === 'notice') {
+          const text = await local.$eval('#fileNotice', (e) => e.textContent);
+          assert.match(text, /本页不能直接从文件打开/);
+          assert.match(text, /make serve/);
+          assert.match(text, /静态网页服务器/);
+        } else {
+          assert.equal(seen, 'runs');
+          await local.click('#ImgStart');
+          await local.waitForSelector('#chooser[open]');
+          await local.click(`#chooser .lessons button[data-file="${LESSON}.txt"]`);
+          await local.waitForFunction(() => document.getElementById('lblianxi').textContent === 'i');
+        }
+      } finally {
+        await local.close();
+      }
     });
 
     test('the About window: modal, its texts, Enter closes it', async () => {

@@ -1,23 +1,75 @@
 // Installable (any way up), and offline: after one visit the service worker keeps the whole edition, so that with the
-// server stopped a reload still loads the page and runs a lesson.
+// server stopped a reload still loads the page and runs a lesson. Before that, the next build replaces
+// the first one whole, on a host that lets browsers keep its files for an hour.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { launch } from './browsers.mjs';
-import { ROOT, browserNames, startServer } from './env.mjs';
-import { readdirSync } from 'node:fs';
+import { ROOT, SITE, browserNames } from './env.mjs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { serve } from '../tools/serve.mjs';
+
+// The next build of the edition in `site`: another page, code and module, and so a
+// service worker of another version.
+function nextBuild(site) {
+  const edit = (file, change) => writeFileSync(join(site, file), change(readFileSync(join(site, file))));
+  const text = (change) => (bytes) => Buffer.from(change(bytes.toString()));
+  edit('index.html', text((s) => s.replace('</head>', '<meta name="tarnwick-build" content="next">\n</head>')));
+  edit('app.js', text((s) => `${s}\nglobalThis.tarnwickBuild = 'next';\n`));
+  edit('sw.js', text((s) => s.replace(/const VERSION = '([^']*)'/, "const VERSION = '$1-next'")));
+  // A custom section at the module's end: id 0, its size, the name's length, name, payload.
+  const name = Buffer.from('tarnwick-build');
+  const section = Buffer.concat([Buffer.from([name.length]), name, Buffer.from('next')]);
+  edit('tarnwick.wasm', (bytes) => Buffer.concat([bytes, Buffer.from([0, section.length]), section]));
+}
 
 for (const name of browserNames()) {
   describe(`offline in ${name}`, () => {
-    let browser, page, server, url;
+    let browser, page, server, url, dir;
     before(async () => {
-      ({ server, url } = await startServer());
+      dir = mkdtempSync(join(tmpdir(), 'tarnwick-offline-'));
+      cpSync(SITE, join(dir, 'site'), { recursive: true });
+      server = await serve(join(dir, 'site'), 0, { cacheControl: 'max-age=3600', compress: false });
+      url = `http://127.0.0.1:${server.address().port}/`;
       browser = await launch(name);
       page = await browser.newPage();
     });
     after(async () => {
       await browser?.close();
       server.close();
+      rmSync(dir, { recursive: true, force: true });
+    });
+
+    test('the next build replaces the first whole, though the browser may keep files for an hour', async () => {
+      await page.goto(url);
+      await page.waitForSelector('body[data-ready="1"]');
+      const controlled = () => page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+          await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+        }
+      });
+      await controlled();
+      nextBuild(join(dir, 'site'));
+      await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        const changed = new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+        await registration.update();
+        await changed;
+      });
+      await page.reload();
+      await page.waitForSelector('body[data-ready="1"]', { timeout: 15000 });
+      const seen = await page.evaluate(async () => {
+        const module = await WebAssembly.compile(await (await fetch('tarnwick.wasm')).arrayBuffer());
+        const section = WebAssembly.Module.customSections(module, 'tarnwick-build')[0];
+        return {
+          page: document.querySelector('meta[name=tarnwick-build]')?.content ?? 'first',
+          app: globalThis.tarnwickBuild ?? 'first',
+          module: section ? new TextDecoder().decode(section) : 'first',
+        };
+      });
+      assert.deepEqual(seen, { page: 'next', app: 'next', module: 'next' });
     });
 
     test('a reload with the server stopped runs a lesson', async () => {

@@ -5,6 +5,7 @@ with the list of every file it keeps.
 
     build_site.py ROOT MODULE_DIR SORVANE_TTF SITE
 """
+import base64
 import hashlib
 import json
 import re
@@ -17,7 +18,8 @@ from fontTools.ttLib import TTFont
 PAGE_FILES = ['style.css', 'manifest.webmanifest']
 # The page's modules, in an order where each comes after those it imports; the static
 # folder gets them as one module, app.js (one request instead of ten).
-MODULES = ['binding.js', 'dialogs.js', 'keys.js', 'layout.js', 'touchlayout.js', 'fit.js', 'panes.js', 'view.js', 'tutor.js', 'main.js']
+MODULES = ['binding.js', 'dialogs.js', 'imenotice.js', 'keys.js', 'layout.js', 'touchlayout.js', 'fit.js', 'panes.js', 'view.js',
+           'tutor.js', 'main.js']
 LOCAL_IMPORT = re.compile(r"^import \{[^}]*\} from '\./[a-z]+\.js';\n", re.M)
 ART = ['background.jpg', 'button-about.png', 'button-start.png', 'check.png', 'cross.png', 'title.jpg']
 ICONS = ['icon-16.png', 'icon-32.png', 'icon-48.png', 'icon-64.png', 'icon-128.png', 'icon-256.png']
@@ -56,6 +58,17 @@ def bundle(page: Path) -> str:
     return ''.join(dict.fromkeys(imports)) + body
 
 
+def allow_inline_scripts(html: str) -> str:
+    """The page's content security policy with the hash of each of its inline scripts
+    (they run where nothing else does: a page opened as a file)."""
+    scripts = re.findall(r'<script>(.*?)</script>', html, re.S)
+    if '__INLINE_SCRIPTS__' not in html or not scripts:
+        raise SystemExit('index.html: no content security policy or no inline script to allow')
+    hashes = ' '.join("'sha256-" + base64.b64encode(hashlib.sha256(s.encode()).digest()).decode() + "'"
+                      for s in scripts)
+    return html.replace('__INLINE_SCRIPTS__', hashes)
+
+
 def main(root: Path, module_dir: Path, ttf: Path, site: Path) -> None:
     site.mkdir(parents=True, exist_ok=True)
     page = root / 'web' / 'page'
@@ -67,6 +80,7 @@ def main(root: Path, module_dir: Path, ttf: Path, site: Path) -> None:
     html = html.replace('<script type="module" src="main.js"></script>', '<script type="module" src="app.js"></script>')
     if 'src="app.js"' not in html:
         raise SystemExit('index.html: no main.js to replace')
+    html = allow_inline_scripts(html)
     write(site / 'index.html', html)
     for name in ('tarnwick.js', 'tarnwick.wasm'):
         copy(module_dir / name, site / name)

@@ -3,7 +3,9 @@
 //
 //   node web/tools/serve.mjs [SITE_DIR] [PORT]      (PORT 0: any free port, printed)
 //
-// serve() also takes further folders under URL prefixes (the tests' own pages).
+// serve() also takes further folders under URL prefixes (the tests' own pages), a
+// Cache-Control of its own (a host that lets browsers keep files, as a test's), and
+// `compress: false` for a host that sends files as they are (no brotli at start).
 import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -21,7 +23,7 @@ const TYPES = {
 // Already compressed formats go as they are.
 const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.css', '.json', '.webmanifest', '.wasm', '.txt', '.md']);
 
-export function serve(root, port = 0, { host = '127.0.0.1', mounts = {} } = {}) {
+export function serve(root, port = 0, { host = '127.0.0.1', mounts = {}, cacheControl = 'no-cache', compress = true } = {}) {
   const folders = [...Object.entries(mounts).map(([prefix, dir]) => [prefix, resolve(dir)]), ['/', resolve(root)]]
     .sort((a, b) => b[0].length - a[0].length);
   const cache = new Map();
@@ -35,7 +37,7 @@ export function serve(root, port = 0, { host = '127.0.0.1', mounts = {} } = {}) 
     return cache.get(key);
   };
   // A static host keeps its files compressed beforehand: so does this server, at start.
-  for (const entry of readdirSync(folders.at(-1)[1], { recursive: true, withFileTypes: true })) {
+  for (const entry of compress ? readdirSync(folders.at(-1)[1], { recursive: true, withFileTypes: true }) : []) {
     const file = join(entry.parentPath ?? entry.path, entry.name);
     if (entry.isFile() && COMPRESSIBLE.has(extname(file))) {
       const body = readFileSync(file);
@@ -52,12 +54,12 @@ export function serve(root, port = 0, { host = '127.0.0.1', mounts = {} } = {}) 
       if (!file.startsWith(base) || !(await stat(file)).isFile()) throw new Error('not found');
       const ext = extname(file);
       const body = await readFile(file);
-      // Every use revalidates; an unchanged file answers 304 without its body, as static
-      // hosts do with their ETags.
+      // Every use revalidates (by default); an unchanged file answers 304 without its body,
+      // as static hosts do with their ETags.
       const accepts = String(req.headers['accept-encoding'] ?? '');
-      const encoding = !COMPRESSIBLE.has(ext) ? null : /\bbr\b/.test(accepts) ? 'br' : /\bgzip\b/.test(accepts) ? 'gzip' : null;
+      const encoding = !compress || !COMPRESSIBLE.has(ext) ? null : /\bbr\b/.test(accepts) ? 'br' : /\bgzip\b/.test(accepts) ? 'gzip' : null;
       const etag = `"${createHash('sha1').update(body).digest('hex').slice(0, 16)}${encoding ? `-${encoding}` : ''}"`;
-      const headers = { 'Content-Type': TYPES[ext] ?? 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: etag };
+      const headers = { 'Content-Type': TYPES[ext] ?? 'application/octet-stream', 'Cache-Control': cacheControl, ETag: etag };
       if (req.headers['if-none-match'] === etag) {
         res.writeHead(304, headers);
         res.end();

@@ -7,9 +7,8 @@
 ;
 ; DIR (written by make_release.py) holds win64\ and win32\ (program and library),
 ; common\ (font, lessons, README, licences) and files.nsh, which names every common file
-; for installing and removing. -DAMD64 makes the same installer as a 64-bit program:
-; NSIS installers are 32-bit programs, which cannot start where Windows programs are
-; tested here (64-bit Wine only).
+; for installing and removing. -DAMD64 makes the same installer as a 64-bit program,
+; for the tests on machines where 32-bit programs cannot start.
 Unicode true
 !ifdef AMD64
   Target amd64-unicode

@@ -5,7 +5,7 @@
       Sorvane.ttf, the lessons, the README in Chinese (说明.html) and the licences
   Tarnwick-VERSION-setup.exe                               the installer (NSIS, 32-bit)
   test/Tarnwick-VERSION-setup-x64.exe                      the same installer as a 64-bit
-      program, for the tests under Wine (which runs 64-bit programs only)
+      program, for the tests where 32-bit programs cannot start
 
   make_release.py --source ROOT --x64 BIN --x86 BIN --out DIR
 

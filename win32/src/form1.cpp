@@ -240,6 +240,18 @@ LRESULT Form1::handle(UINT msg, WPARAM wp, LPARAM lp)
     switch (msg) {
     case WM_ERASEBKGND:
         return 1;
+    case WM_ACTIVATE:
+        // A top-level window that is not a dialog keeps its focused control itself: a
+        // message box, the About window, the Open dialog or another program takes the
+        // keyboard away, and WM_SETFOCUS gives it back when the window is active again.
+        if (LOWORD(wp) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            m_focusedChild = focus && IsChild(m_hwnd, focus) ? focus : nullptr;
+        }
+        break;   // activated, DefWindowProc gives the focus to the window: WM_SETFOCUS
+    case WM_SETFOCUS:
+        restoreFocus();
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(m_hwnd, &ps);
@@ -313,10 +325,11 @@ LRESULT Form1::handleInput(UINT msg, WPARAM wp, LPARAM lp)
         const int shift = (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0)
                           | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
         m_run.txtInput_KeyDown(keyCode, shift, u16(windowText(m_input)));
-        if (keyCode == 0) {
-            m_swallowChar = true;   // the character the key makes goes too
+        // Decided by each key down alone: a letter pressed while a swallowed arrow is
+        // still held down is typed.
+        m_swallowChar = keyCode == 0;   // the character the key makes goes too
+        if (keyCode == 0)
             return 0;
-        }
         wp = WPARAM(keyCode);
         break;
     }
@@ -387,6 +400,17 @@ void Form1::setInputText(const std::u16string &text)
 void Form1::setInputEnabled(bool enabled) { EnableWindow(m_input, enabled); }
 
 void Form1::focusInput() { SetFocus(m_input); }
+
+void Form1::restoreFocus()
+{
+    // The control that had the keyboard, while it can still take it; otherwise the
+    // input box during a run.
+    HWND to = m_focusedChild;
+    if (!to || !IsChild(m_hwnd, to) || !IsWindowVisible(to) || !IsWindowEnabled(to))
+        to = m_input;
+    if (IsWindowEnabled(to))
+        SetFocus(to);
+}
 
 void Form1::setTimer1(bool running)
 {

@@ -69,6 +69,7 @@ private:
     void paintBehind(HWND child, HDC dc) override;
 
     void createControls();
+    void restoreFocus();
     void Form_Load();
     void ImgAbout_Click();
     HWND captionWindow(core::Caption label) const;
@@ -85,7 +86,8 @@ private:
     std::vector<HFONT> m_fonts;
     std::unique_ptr<CLogFont> RotFont;
     bool m_settingInput = false;             // setInputText: no change to report
-    bool m_swallowChar = false;              // the key down was swallowed: so is its character
+    bool m_swallowChar = false;              // the last key down was swallowed: so is its character
+    HWND m_focusedChild = nullptr;           // the control that had the keyboard when the window was deactivated
     bool m_timer1 = false;
     int m_catchUpMs = 0;
     core::PracticeRun m_run;

@@ -4,6 +4,8 @@
 //   tarnwick_probe windows      every visible top-level window and its children, one per
 //                               line: depth, handle, class, id, visible, enabled, screen
 //                               rectangle (x y w h), text ("\n" for line ends)
+//   tarnwick_probe focus        the active window and the window with the keyboard
+//                               (handles, 0 for none), of the foreground thread
 //   tarnwick_probe list HWND    the items of the list view inside window HWND (the Open
 //                               File dialog's files), read through the owner's memory
 //   tarnwick_probe serve        reads such commands ("windows", "list HWND") from its
@@ -114,6 +116,17 @@ int command(const std::wstring &verb, const std::wstring &argument)
         EnumWindows(topLevel, 0);
         return 0;
     }
+    if (verb == L"focus") {
+        // The active window and the window with the keyboard, of the foreground thread.
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(0, &info);
+        wchar_t line[128];
+        swprintf(line, 128, L"%llu\t%llu\n", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(info.hwndActive)),
+                 static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(info.hwndFocus)));
+        out(line);
+        return 0;
+    }
     if (verb == L"list")
         return listItems(reinterpret_cast<HWND>(static_cast<UINT_PTR>(_wcstoui64(argument.c_str(), nullptr, 10))));
     return 2;
@@ -145,6 +158,6 @@ int wmain(int argc, wchar_t **argv)
         if (rc != 2)
             return rc;
     }
-    fputs("usage: tarnwick_probe windows | list HWND | serve\n", stderr);
+    fputs("usage: tarnwick_probe windows | focus | list HWND | serve\n", stderr);
     return 2;
 }

@@ -87,6 +87,26 @@ TEST(InputBox, SwallowedKeysNeverReachTheBox)
     EXPECT_EQ(ImmGetContext(driver.form().control(win32::kTxtInput)), nullptr);
 }
 
+// Whether a key's character is swallowed is decided by that key: a letter pressed while
+// a swallowed arrow is still held down is typed.
+TEST(InputBox, ALetterWhileAnArrowIsHeldIsTyped)
+{
+    win32test::Win32Driver driver(freshFolder());
+    driver.writeFile("a.txt", "manju\r\n");
+    driver.clickStart(driver.pathOf("a.txt"));
+    driver.typeChar(u'm');
+    HWND input = driver.form().control(win32::kTxtInput);
+    for (UINT arrow : {VK_LEFT, VK_DOWN}) {
+        const LPARAM scan = LPARAM(MapVirtualKeyW(arrow, MAPVK_VK_TO_VSC)) << 16;
+        PostMessageW(input, WM_KEYDOWN, arrow, 1 | scan);   // held: no key up yet
+        win32test::Win32Driver::pump();
+        driver.typeChar(arrow == VK_LEFT ? u'a' : u'n');
+        PostMessageW(input, WM_KEYUP, arrow, 1 | scan | (LPARAM(1) << 30) | (LPARAM(1) << 31));
+        win32test::Win32Driver::pump();
+    }
+    EXPECT_EQ(driver.state().input, u"man");
+}
+
 // Without its converter library the program says why in a message box with the critical
 // icon, once, and the run goes on without script.
 TEST(ConverterLibrary, AMissingLibraryIsReportedOnceAndTheRunGoesOn)

@@ -1,9 +1,14 @@
 #!/usr/bin/python3
 """A fresh Wine prefix on an Xvfb screen of its own, for the Windows edition's tests.
 
-    with WineSession(dpi=96) as wine:
+    with WineSession(dpi=96) as wine:                   # arch='win32': a 32-bit Windows
         wine.run(['Z:\\\\path\\\\program.exe'])          # or wine.start(...) for a Popen
-    winesession.py [--dpi N] PROGRAM.exe [ARGS...]      # runs one program, its exit code
+    winesession.py [--dpi N] PROGRAM.exe [ARGS...]      # runs one test program
+
+The program of the command line runs through tools/wine-run.sh, which passes a test only
+on the program's own word (GoogleTest's summary) and reports a 32-bit program as skipped
+(exit 77) where 32-bit programs cannot start (START_PROBE names the 32-bit start probe).
+WINE names the Wine to run (default: wine).
 
 The prefix gets the font stand-ins a Chinese Windows has built in: "宋体" (SimSun) as AR
 PL UMing, "Times New Roman" and "MS Sans Serif" as Liberation Serif and Sans, as the
@@ -17,6 +22,22 @@ import signal
 import subprocess
 import sys
 import tempfile
+
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools')
+
+
+def _chosen_wine():
+    """The Wine to run, its loader, and why the 32-bit Wine does not start (if it does
+    not), as tools/wine-env.sh finds them."""
+    said = subprocess.run(['bash', '-c', 'source "$0" && printf "%s\\n%s\\n%s" "$WINE" "${WINELOADER:-}" "${WINE32_ERROR:-}"',
+                           os.path.join(TOOLS, 'wine-env.sh')], capture_output=True, text=True, check=True)
+    wine, loader, error = (said.stdout.split('\n', 2) + ['', ''])[:3]
+    return wine, ({'WINELOADER': loader} if loader else {}), error.strip()
+
+
+WINE, WINE_LOADER_ENV, WINE32_ERROR = _chosen_wine()
+START_PROBE_TOKEN = 'tarnwick-start-probe: ran'   # what start_probe.exe prints (tools/wine-env.sh)
+SKIP = 77                                          # ctest's skip code of the Windows tests
 
 FONT_STAND_INS = {
     '宋体': 'AR PL UMing CN',
@@ -34,8 +55,8 @@ def _end_with_parent():
 
 
 class WineSession:
-    def __init__(self, dpi=96, parent=None, screen='1280x1024x24'):
-        self.dpi, self.parent, self.screen = dpi, parent, screen
+    def __init__(self, dpi=96, parent=None, screen='1280x1024x24', arch='win64'):
+        self.dpi, self.parent, self.screen, self.arch = dpi, parent, screen, arch
         self.xvfb = None
         self.prefix = None
 
@@ -46,9 +67,10 @@ class WineSession:
             self._start_screen()
             self.prefix = tempfile.mkdtemp(prefix='tarnwick-wine-', dir=self.parent)
             self.env = dict(os.environ, WINEPREFIX=self.prefix, WINEDEBUG='-all', DISPLAY=self.display,
-                            WINEDLLOVERRIDES='mscoree,mshtml=', LC_ALL='C.UTF-8')
+                            WINEDLLOVERRIDES='mscoree,mshtml=', LC_ALL='C.UTF-8', WINEARCH=self.arch,
+                            WINE=WINE, **WINE_LOADER_ENV)
             self.env.pop('WAYLAND_DISPLAY', None)
-            subprocess.run(['wine', 'wineboot', '-i'], env=self.env, check=True, stdin=subprocess.DEVNULL,
+            subprocess.run([WINE, 'wineboot', '-i'], env=self.env, check=True, stdin=subprocess.DEVNULL,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
             self._registry()
         except BaseException:
@@ -122,15 +144,41 @@ class WineSession:
     def run(self, args, **kw):
         if 'input' not in kw:
             kw.setdefault('stdin', subprocess.DEVNULL)
-        return subprocess.run(['wine'] + list(args), env=self.env, **kw)
+        return subprocess.run([WINE] + list(args), env=self.env, **kw)
 
     def start(self, args, **kw):
         kw.setdefault('stdin', subprocess.DEVNULL)
-        return subprocess.Popen(['wine'] + list(args), env=self.env, **kw)
+        return subprocess.Popen([WINE] + list(args), env=self.env, **kw)
+
+    def why_no_start(self, probe):
+        """None when the start probe (a program that prints a token) runs here; otherwise
+        what Wine said. Wine's exit code alone proves nothing."""
+        said = self.run([self.windows_path(probe)], capture_output=True, text=True, errors='replace', timeout=120)
+        if START_PROBE_TOKEN in said.stdout:
+            return None
+        return ' '.join((said.stdout + said.stderr).split())[:300] or 'nothing (exit code %d)' % said.returncode
 
     def unix_path(self, windows_path):
-        return subprocess.run(['winepath', '-u', windows_path], env=self.env, capture_output=True, text=True,
+        return subprocess.run([WINE, 'winepath', '-u', windows_path], env=self.env, capture_output=True, text=True,
                               check=True).stdout.strip()
+
+
+def is_32_bit(program):
+    """The PE header's machine is x86."""
+    with open(program, 'rb') as f:
+        data = f.read(4096)
+    pe = int.from_bytes(data[60:64], 'little')
+    return data[pe + 4:pe + 6] == b'\x4c\x01'
+
+
+def no_32_bit_wine():
+    """Why no 32-bit program can start, where the 32-bit Wine itself cannot run (Debian's
+    64-bit Wine has no 32-bit mode of its own): a test says so at once, without making a
+    prefix first. None where it runs (the start probe then decides)."""
+    if not WINE32_ERROR:
+        return None
+    return ("SKIPPED: 32-bit Windows programs do not start on this machine: they need Debian's wine32 and a"
+            ' kernel that runs 32-bit code. ' + WINE32_ERROR)
 
 
 def main():
@@ -140,8 +188,13 @@ def main():
         dpi, args = int(args[1]), args[2:]
     if not args:
         sys.exit(__doc__)
+    if is_32_bit(args[0]) and no_32_bit_wine():
+        print(no_32_bit_wine())
+        return SKIP
     with WineSession(dpi=dpi) as wine:
-        return wine.run(args).returncode
+        env = dict(wine.env, WINE_DISPLAY=wine.display)
+        return subprocess.run(['bash', os.path.join(TOOLS, 'wine-run.sh')] + args, env=env,
+                              stdin=subprocess.DEVNULL).returncode
 
 
 if __name__ == '__main__':

@@ -82,6 +82,11 @@ class Probe:
             time.sleep(0.05)
         raise AssertionError('%s window %s %s did not %s' % (cls or '', text or '', '', 'go' if gone else 'appear'))
 
+    def focus(self):
+        """(active window, window with the keyboard) of the foreground thread, 0 for none."""
+        active, focus = self.ask('focus')[0].split('\t')
+        return int(active), int(focus)
+
     def list_items(self, hwnd):
         return self.ask('list %d' % hwnd)
 

@@ -17,14 +17,17 @@
 //    refuses one with a space), and the other control characters (codes 0-31 and 127:
 //    NUL, the DOS end-of-file mark 26, ...) are dropped. None of them can be typed, and
 //    the converter stops at a NUL.
-//  - The end of the file is reached when no byte is left; callers test atEnd() before
-//    every read. So "abc\r\ndef\r\n" holds exactly "abc" and "def", a file of one line
-//    end holds one empty word and an empty file holds none.
+//  - The end of the file is reached when no byte is left, or only DOS end-of-file marks
+//    (Ctrl+Z, 26), which old editors write after the text; callers test atEnd() before
+//    every read. So "abc\r\ndef\r\n" and "abc\r\ndef\r\n\x1A" hold exactly "abc" and
+//    "def", a file of one line end holds one empty word and an empty file holds none.
 //
 // Encoding, decided once, at the first read:
 //  - a byte-order mark says it: EF BB BF UTF-8, FF FE UTF-16LE, FE FF UTF-16BE (the
 //    "Unicode" and "Unicode big endian" of Windows Notepad);
-//  - without one, the first 64 KiB decide: valid UTF-8 there (a character cut at the
+//  - without one, the first 64 KiB decide. Zero bytes mostly in one byte of the 16-bit
+//    units there, and seldom in the other, make a UTF-16 file (LE or BE); a UTF-8 or GBK
+//    file has no zero bytes but a stray one. Else valid UTF-8 (a character cut at the
 //    sample's end allowed) makes a UTF-8 file, anything else a GB18030 file, the
 //    superset of the GBK code page of practice files saved on Chinese Windows.
 // In a UTF-8 file a single field that is not valid UTF-8 (a GBK word pasted in later)
@@ -84,6 +87,7 @@ private:
     int peekByte();   // next byte or -1 at the end of the file
     int takeByte();
     bool fill();
+    bool onlyEndMarksLeft();   // from m_pos, only Ctrl+Z marks up to the end of the file
     std::size_t readChunk();   // the next chunk into m_buffer, as UTF-8 for a UTF-16 file
     void utf16ToBuffer(const std::string &chunk);
     void chooseEncoding();

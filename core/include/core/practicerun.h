@@ -34,9 +34,11 @@ public:
     // ---- Events of the window ----
     // The window's load handling: the start values of the practice variables.
     void Form_Load();
-    // Click on ImgStart: resets the run and asks the view for a file (requestFile).
+    // Click on ImgStart: asks the view for a file (requestFile).
     void ImgStart_Click();
-    // The Open File dialog's answer: the chosen file's full path, or empty for a cancel.
+    // The Open File dialog's answer: the chosen file's full path, or empty for a cancel
+    // (which starts the last run's file again). Only a file that opens resets the run and
+    // starts it; a refused or unopenable one is reported and leaves the run as it was.
     void fileChosen(const std::u16string &path);
     // txtInput's text changed (by the learner; `text` is its new text).
     void txtInput_Change(const std::u16string &text);
@@ -76,6 +78,7 @@ public:
     static std::int16_t CountSpaces(const std::u16string &text);
 
 private:
+    void resetRun();   // counters, clock, input and blocks of a new run
     void showScript(const std::u16string &text, Pane pane);
     void setBlock(int p, std::uint32_t colour);
     void setAllBlocks(std::uint32_t colour);

@@ -66,13 +66,14 @@ int msUntilDueSecond(double elapsedSeconds);
 // Negative times show as " 0:00:00".
 std::u16string clockText(double elapsedSeconds);
 
-// Caption of lbshudu: characters per minute rounded down, blank-signed, then " CPM"
-// (10 characters in 20 s -> " 30 CPM"). No text for an elapsed time of zero or below:
-// the caption then keeps its last text.
+// Caption of lbshudu: characters per minute, typedChars * 60 / elapsedSeconds computed
+// exactly and rounded down, blank-signed, then " CPM" (10 characters in 20 s -> " 30 CPM",
+// 41 in 10 s -> " 246 CPM"). No text for an elapsed time of zero or below: the caption
+// then keeps its last text.
 std::optional<std::u16string> speedText(std::int16_t typedChars, double elapsedSeconds);
 
-// Whole percent of words typed right: rightWords / words * 100 in double precision, in
-// this order, rounded down (57 of 100 -> 56). No value when no word was presented.
+// Whole percent of words typed right: rightWords * 100 / words in integers, rounded down
+// (29 of 100 -> 29, 29 of 50 -> 58, 57 of 100 -> 57). No value when no word was presented.
 std::optional<int> accuracyPercent(std::int16_t rightWords, std::int16_t words);
 
 // What finishing a run shows: the caption of lbZql and the graded message.

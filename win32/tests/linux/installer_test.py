@@ -1,12 +1,21 @@
 #!/usr/bin/python3
-"""The installer under Wine, in a fresh prefix: `setup.exe /S` installs the 64-bit program
-(Wine is 64-bit Windows here) with its lessons, the Start-menu entry 满文打字练习 and the
-font Sorvane for the system; the installed program starts, draws a word with that font
-and the installed Brontel.dll; the uninstaller removes every file, registry value and
-key the installer made.
+"""The installer learners download, under Wine in a fresh prefix: `setup.exe /S` (a 32-bit
+NSIS program) installs the program that fits the Windows, with its lessons, the
+Start-menu entry 满文打字练习 and the font Sorvane for the system; the installed program
+starts, draws a word with that font and the installed Brontel.dll; the uninstaller
+removes every file, registry value and key the installer made.
 
-  installer_test.py --setup setup-x64.exe --windows-bin DIR --reference pane_reference
-                    --font Sorvane.ttf --library libBrontel.so
+  installer_test.py --setup Tarnwick-VERSION-setup.exe --windows win64|win32
+                    [--twin Tarnwick-VERSION-setup-x64.exe] --windows-bin DIR --start-probe PROBE
+                    --reference pane_reference --font Sorvane.ttf --library libBrontel.so
+
+win64 is a 64-bit Windows, where the 32-bit installer runs under WoW64 and must install
+the 64-bit program; win32 (WINEARCH=win32) a 32-bit one, where it must install the 32-bit
+program. DIR is the build of that kind (its tarnwick_probe.exe); PROBE is the 32-bit start
+probe.
+Where 32-bit programs cannot start, the 64-bit Windows gets the installer's 64-bit twin
+(the same script, built as a 64-bit program) if one is given, and says so; otherwise the
+test is reported as skipped (exit 77).
 """
 import argparse
 import os
@@ -16,7 +25,7 @@ import tempfile
 import shutil
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from winesession import WineSession  # noqa: E402
+from winesession import SKIP, WINE, WineSession, no_32_bit_wine  # noqa: E402
 from wineui import Probe, Screen, far_pixels, ink, wait_until  # noqa: E402
 from real_run import Check, MAX_FAR, PICTURE1, IMGSTART, glyph_codes, references  # noqa: E402
 
@@ -38,7 +47,9 @@ def files_of(drive_c):
 
 
 def reg_has(wine, key, value=None):
-    args = ['reg', 'query', key] + (['/v', value] if value else [])
+    """The key (or its value) in the registry view the installer writes: the 64-bit one on
+    64-bit Windows (SetRegView 64), whichever reg.exe answers."""
+    args = ['reg', 'query', key] + (['/v', value] if value else []) + (['/reg:64'] if wine.arch == 'win64' else [])
     return wine.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
 
 
@@ -52,12 +63,18 @@ def pe_machine(path):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--setup', required=True)
+    parser.add_argument('--windows', required=True, choices=['win64', 'win32'])
+    parser.add_argument('--twin', help='the installer as a 64-bit program, for a machine without 32-bit programs')
     parser.add_argument('--windows-bin', required=True, help='for tarnwick_probe.exe')
+    parser.add_argument('--start-probe', required=True, help='the 32-bit start probe')
     parser.add_argument('--reference', required=True)
     parser.add_argument('--font', required=True)
     parser.add_argument('--library', required=True)
     args = parser.parse_args()
     c = Check()
+    if args.windows == 'win32' and (no_32_bit_wine() or os.path.basename(WINE) == 'wine64'):
+        print(no_32_bit_wine() or 'SKIPPED: a 32-bit Windows needs the 32-bit Wine; %s is 64-bit only' % WINE)
+        return SKIP
     work = tempfile.mkdtemp(prefix='tarnwick-installer-')
     try:
         lesson = os.path.join(work, 'word.txt')
@@ -65,10 +82,21 @@ def main():
             f.write('gisun\r\n')
         refs = references(args, 96, 1, ['gisun'], work)
         glyphs = glyph_codes(args, ['gisun'])['gisun']
-        with WineSession(parent=work) as wine:
+        with WineSession(parent=work, arch=args.windows) as wine:
+            # The installer is a 32-bit program on either Windows.
+            setup = args.setup
+            why = wine.why_no_start(args.start_probe)
+            if why and args.windows == 'win64' and args.twin:
+                print("NOTE: 32-bit programs do not start on this machine (they need Debian's wine32 and a kernel"
+                      ' that runs 32-bit code); testing the installer\'s 64-bit twin instead. Wine said: ' + why)
+                setup = args.twin
+            elif why:
+                print("SKIPPED: 32-bit programs do not start on this machine (they need Debian's wine32 and a"
+                      ' kernel that runs 32-bit code), so the installer cannot run. Wine said: ' + why)
+                return SKIP
             drive_c = os.path.join(wine.prefix, 'drive_c')
             before = files_of(drive_c)
-            result = wine.run([wine.windows_path(args.setup), '/S'], timeout=120)
+            result = wine.run([wine.windows_path(setup), '/S'], timeout=120)
             c(result.returncode == 0, 'setup.exe /S ends with 0 (%d)' % result.returncode)
             installed = files_of(drive_c) - before
             program = os.path.join(drive_c, PROGRAM)
@@ -76,7 +104,9 @@ def main():
                          '01 元音 a e i o u 与 n.txt', '14 特殊字母 dz z sy cy jy 与音节练习.txt']:
                 c(os.path.isfile(os.path.join(program, name)), 'installed: %s' % name)
             exe = os.path.join(program, 'Tarnwick.exe')
-            c(os.path.isfile(exe) and pe_machine(exe) == 0x8664, 'the 64-bit program on 64-bit Windows')
+            machine = {'win64': 0x8664, 'win32': 0x014c}[args.windows]
+            c(os.path.isfile(exe) and pe_machine(exe) == machine,
+              'the %s-bit program on %s-bit Windows' % ((args.windows[3:],) * 2))
             link = os.path.join(drive_c, LINK)
             target = open(link, 'rb').read() if os.path.isfile(link) else b''
             c(b'Tarnwick\\Tarnwick.exe' in target or 'Tarnwick\\Tarnwick.exe'.encode('utf-16-le') in target,

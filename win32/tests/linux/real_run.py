@@ -7,10 +7,13 @@ glyph panes must show the ink of the Linux window's drawing of the same words.
   real_run.py --windows-bin DIR --reference pane_reference --font Sorvane.ttf
               [--lessons DIR] [--shots DIR]
 
-DIR holds Tarnwick.exe, Brontel.dll, Sorvane.ttf and tarnwick_probe.exe (the x64 build).
-The words of the run need Sorvane's contextual alternates (calt) to come out right.
+DIR holds Tarnwick.exe, Brontel.dll, Sorvane.ttf, tarnwick_probe.exe and start_probe.exe
+of one build (x64 or x86). The words of the run need Sorvane's contextual alternates
+(calt) to come out right. Then the keyboard: txtInput has it back, without a click, after
+a message box, the About window, a cancelled Open dialog and a switch to another program.
 After the run at 100 % (96 dots per inch), the program starts again at 200 %: the window
 is twice the size and its panes show the script drawn at that size, not blown up.
+A 32-bit build is reported as skipped (exit 77) where 32-bit programs cannot start.
 """
 import argparse
 import glob
@@ -23,11 +26,14 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from winesession import WineSession  # noqa: E402
+from winesession import SKIP, WineSession, is_32_bit, no_32_bit_wine  # noqa: E402
 from wineui import Probe, Screen, far_pixels, ink, wait_until  # noqa: E402
 
 WORDS = ['manju', 'bithe', 'gisun', 'hu', 'gi', 'inenggi']
 LESSON = 'calt-words.txt'
+# The keyboard's lesson: its second word holds a space, which the run refuses with a
+# message that invites PageDown.
+FOCUS_LESSON, FOCUS_WORDS = 'keyboard.txt', ['gi', 'hu gi', 'bithe']
 MAX_FAR = 4          # pixels of a pane that may differ beyond antialiasing (a pixel's
                      # reach at 100 %, two at 200 %)
 GREEN, RED, WHITE = (0, 192, 0), (255, 0, 0), (255, 255, 255)
@@ -204,7 +210,7 @@ class RealRun:
 
         # The clock and the speed run from the first letter.
         time.sleep(max(0.0, 2.3 - (time.time() - started)))
-        clock = self.wait_text(LBTIME, r' 0:00:0[2-9]', 'the clock at 2 s or more')
+        clock = self.wait_text(LBTIME, r' 0:00:(0[2-9]|[1-5]\d)', 'the clock at 2 s or more')
         speed = self.wait_text(LBSHUDU, r' [1-9]\d* CPM', 'the speed')
         c(clock is not None and speed is not None, 'clock %r, speed %r' % (self.control(LBTIME).text,
                                                                           self.control(LBSHUDU).text))
@@ -242,6 +248,72 @@ class RealRun:
         self.screen.click(*ok.centre())
         self.probe.wait_top('#32770', 'About Pelquin', gone=True)
         c(self.main().enabled, 'the main window takes input again')
+
+        self.keyboard_kept()
+
+    def typed(self, *keys, expect, what):
+        """Real keys, sent to whatever has the keyboard (no focus set first): the input box
+        must show `expect`."""
+        self.screen.keys(*keys)
+        try:
+            wait_until(lambda: self.control(TXTINPUT).text == expect, 5, what)
+            return self.check(True, what)
+        except AssertionError:
+            return self.check(False, '%s: the input box shows %r' % (what, self.control(TXTINPUT).text))
+
+    def keyboard_kept(self):
+        """txtInput gets the keyboard back by itself after each window that took it."""
+        c = self.check
+        self.open_dialog()
+        self.screen.focus('Open')
+        self.screen.type(WineSession.windows_path(os.path.join(self.folder, FOCUS_LESSON)))
+        self.screen.keys('Return')
+        self.probe.wait_top('#32770', 'Open', gone=True)
+        self.wait_word('gi', 'the first word of the keyboard lesson')
+
+        # The refused word's message, closed with Enter; PageDown then presents the next word.
+        self.type_keys('g', 'i')
+        box = self.probe.wait_top('#32770', 'Velmora')
+        text = box.child(0xFFFF).text if box.child(0xFFFF) else ''
+        c(text == '练习文件格式不正确。', 'the refusal: %r' % text)
+        self.screen.keys('Return')
+        self.probe.wait_top('#32770', 'Velmora', gone=True)
+        self.screen.keys('Next')
+        try:
+            self.wait_word('bithe', 'PageDown right after the message presents the next word')
+            c(True, 'PageDown right after the message presents the next word')
+        except AssertionError as e:
+            c(False, str(e))
+
+        # The About window, closed with Enter.
+        self.screen.click(*self.control(IMGABOUT).centre())
+        self.probe.wait_top('#32770', 'About Pelquin')
+        self.screen.keys('Return')
+        self.probe.wait_top('#32770', 'About Pelquin', gone=True)
+        self.typed('b', expect='b', what='a letter after the About window')
+
+        # The Open dialog, cancelled with Esc: the same file starts again.
+        self.open_dialog()
+        self.screen.keys('Escape')
+        self.probe.wait_top('#32770', 'Open', gone=True)
+        self.wait_word('gi', 'the lesson from its start after a cancelled dialog')
+        self.typed('x', expect='x', what='a letter after a cancelled Open dialog')
+
+        # Another program takes the keyboard; the learner comes back to the tutor with a
+        # click on its title bar (the window brought to the front first, as a taskbar does).
+        other = self.wine.start(['notepad'])
+        try:
+            notepad = self.probe.wait_top('Notepad')
+            wait_until(lambda: self.probe.focus()[0] == notepad.hwnd, 5, 'Notepad active')
+            self.screen.keys('y')
+            c(self.control(TXTINPUT).text == 'x', 'a letter typed in the other program stays there')
+            x, y, w, _ = self.main().rect
+            self.screen.xdotool('windowraise', self.screen.xdotool('search', '--name', '^Velmora$').split()[0])
+            self.screen.click(x + w // 2, y + round(8 * self.wine.dpi / 96))
+            wait_until(lambda: self.probe.focus()[0] == self.main().hwnd, 5, 'the tutor active again')
+            self.typed('z', expect='xz', what='a letter after switching back to the tutor')
+        finally:
+            other.kill()
 
     def wait_word(self, word, what):
         """Until Picture1 holds the glyph codes of `word`."""
@@ -284,6 +356,9 @@ def main():
     parser.add_argument('--shots', help='folder for screenshots')
     args = parser.parse_args()
 
+    if is_32_bit(os.path.join(args.windows_bin, 'Tarnwick.exe')) and no_32_bit_wine():
+        print(no_32_bit_wine())
+        return SKIP
     work = tempfile.mkdtemp(prefix='tarnwick-real-run-')
     check = Check()
     try:
@@ -293,16 +368,22 @@ def main():
             shutil.copy(os.path.join(args.windows_bin, name), folder)
         for lesson in glob.glob(os.path.join(args.lessons or args.windows_bin, '[0-9][0-9] *.txt')):
             shutil.copy(lesson, folder)
-        with open(os.path.join(folder, LESSON), 'w', newline='') as f:
-            f.write(''.join(w + '\r\n' for w in WORDS))
+        for name, words in [(LESSON, WORDS), (FOCUS_LESSON, FOCUS_WORDS)]:
+            with open(os.path.join(folder, name), 'w', newline='') as f:
+                f.write(''.join(w + '\r\n' for w in words))
         with WineSession(dpi=96, parent=work) as wine:
+            why = wine.why_no_start(os.path.join(args.windows_bin, 'start_probe.exe'))
+            if why:
+                print('SKIPPED: a program of this build does not start on this machine (32-bit programs need'
+                      " Debian's wine32 and a kernel that runs 32-bit code). Wine said: " + why)
+                return SKIP
             for dpi in (96, 192):
                 refs = references(args, dpi, 1, WORDS, work)
                 refs.update(references(args, dpi, 2, ['m', 'mx'], work))
                 wine.set_dpi(dpi)
                 program = wine.start([wine.windows_path(os.path.join(folder, 'Tarnwick.exe'))])
                 run = RealRun(args, wine, folder, refs, check)
-                run.glyphs = glyph_codes(args, WORDS)
+                run.glyphs = glyph_codes(args, WORDS + ['gi', 'bithe'])
                 try:
                     run.run() if dpi == 96 else run.run_at_200()
                 except AssertionError as e:
