@@ -3,7 +3,16 @@
 
 const px = (n) => `${n}px`;
 
+// Each control's rectangle in the window, as the core gives it (the touch layout starts
+// from it).
+const PLACES = new WeakMap();
+
+export function placeOf(el) {
+  return PLACES.get(el);
+}
+
 function place(el, [left, top, width, height]) {
+  PLACES.set(el, [left, top, width, height]);
   el.style.left = px(left);
   el.style.top = px(top);
   el.style.width = px(width);
@@ -50,6 +59,7 @@ export function layOut(doc, layout) {
     block.style.top = px(top);
     block.style.height = px(b.pitch - 1);
     block.style.fontSize = px(layout.fonts.block.px);
+    PLACES.set(block, [b.left, top, b.width, b.pitch - 1]);
     blocks.append(block);
   });
   blocks.style.left = '0';

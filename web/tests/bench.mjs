@@ -5,10 +5,15 @@
 //  - the start button answering: from navigation to the chooser open after a click on
 //    开始练习 the moment the page is ready;
 //  - key event to next paint: Event Timing entries of every keydown while a lesson is
-//    typed (the API reports events of 16 ms and more; the others took less).
+//    typed (the API reports events of 16 ms and more; the others took less);
+//  - the same on a slow phone: a phone's screen and touch (a portrait phone's descriptor,
+//    3 device pixels per CSS pixel), the processor throttled four times, the letters
+//    coming as a phone's keyboard sends them (a keydown with code 229, then the text):
+//    Event Timing entries of their keydowns and input events, the worse of each pair.
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { cpus, loadavg } from 'node:os';
+import { KnownDevices } from 'puppeteer-core';
 import { launch } from './browsers.mjs';
 import { ROOT, SITE } from './env.mjs';
 import { serve } from '../tools/serve.mjs';
@@ -112,6 +117,72 @@ async function keystrokes(url, { keys = MIN_KEYS + 20, bare = false, extraArgs =
   }
 }
 
+// Types lessons from 10 on as a phone's keyboard does, on a phone four times slower than
+// this machine: for each letter a keydown with code 229 and the letter inserted.
+async function phoneKeystrokes(url, { keys = MIN_KEYS + 20, throttle = 4, bare = false } = {}) {
+  const browser = await launch('chromium');
+  try {
+    const page = await browser.newPage();
+    const phone = KnownDevices['Galaxy S8'];
+    await page.emulate({ ...phone, viewport: { ...phone.viewport, deviceScaleFactor: 3 } });
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+    await page.goto(bare ? `${url}test/bare.html` : url);
+    await page.waitForSelector(bare ? '#txtInput' : 'body[data-ready="1"]', { timeout: 30000 });
+    if (bare) await page.tap('#txtInput');
+    await page.evaluate(() => {
+      // Each keystroke's worst entry: its keydown's or its input event's.
+      globalThis.keystrokes = [];
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) {
+          if (e.name !== 'keydown' && e.name !== 'input') continue;
+          const k = globalThis.keystrokes.findLast((x) => e.startTime >= x.at - 1) ?? globalThis.keystrokes.at(-1);
+          if (k) k.worst = Math.max(k.worst, e.duration);
+        }
+      }).observe({ type: 'event', durationThreshold: 16, buffered: true });
+      document.getElementById('txtInput').addEventListener('keydown', (e) => {
+        globalThis.keystrokes.push({ at: e.timeStamp, worst: 0 });
+      });
+    });
+    let typed = 0, lesson = 10;
+    const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+    while (typed < keys) {
+      if (bare) {
+        await cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', windowsVirtualKeyCode: 229, key: 'Unidentified' });
+        await cdp.send('Input.insertText', { text: 'a' });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', windowsVirtualKeyCode: 229, key: 'Unidentified' });
+        await pause(40);
+        typed += 1;
+        continue;
+      }
+      if (await page.$eval('#msgbox', (d) => d.open)) await page.tap('#msgbox .ok');
+      if (await page.$eval('#txtInput', (e) => e.disabled)) {
+        await page.tap('#ImgStart');
+        await page.waitForSelector('#chooser[open]');
+        await page.tap(`#chooser .lessons li:nth-child(${lesson++}) button`);
+        await page.waitForFunction(() => document.getElementById('lblianxi').textContent !== '');
+      }
+      const shown = await page.$eval('#lblianxi', (e) => e.textContent);
+      for (const c of shown) {
+        await cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', windowsVirtualKeyCode: 229, key: 'Unidentified' });
+        await cdp.send('Input.insertText', { text: c });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', windowsVirtualKeyCode: 229, key: 'Unidentified' });
+        await pause(40);
+      }
+      typed += shown.length;
+      await pause(40);
+    }
+    await pause(500);
+    const strokes = await page.evaluate(() => globalThis.keystrokes.map((k) => k.worst));
+    const all = strokes.sort((a, b) => a - b);
+    const slow = all.filter((d) => d >= 16);
+    const p99 = all[Math.min(all.length - 1, Math.ceil(0.99 * all.length) - 1)];
+    return { keydowns: all.length, slow: slow.length, worst: Math.max(0, ...slow), p99, slowest: all.slice(-6) };
+  } finally {
+    await browser.close();
+  }
+}
+
 const describeKeys = (k) => `p99 ${k.p99 < 16 ? '< 16' : k.p99} ms over ${k.keydowns} keydowns; ${k.slow} of 16 ms or more, the slowest ${k.worst} ms`;
 
 const { server, counter, url } = await countingServer();
@@ -144,8 +215,13 @@ try {
   const k60 = await keystrokes(url);
   const bare60 = await keystrokes(url, { bare: true });
   console.log(`web key event to next paint at 60 frames a second: ${describeKeys(k60)}; a bare input box: ${describeKeys(bare60)}`);
+  const phone = await phoneKeystrokes(url);
+  const barePhone = await phoneKeystrokes(url, { bare: true });
+  const slowest = (k) => `the six slowest ${k.slowest.join(', ')} ms`;
+  console.log(`web key event to next paint on a phone (portrait phone emulated, touch, 3 device pixels per CSS pixel, CPU throttled 4x, a phone keyboard's 229 keys and text, 60 frames a second): ${describeKeys(phone)}, ${slowest(phone)} (budget p99 33 ms); a bare input box the same way: ${describeKeys(barePhone)}, ${slowest(barePhone)}`);
   const missed = [v.allBytes > 300 * 1024 && 'transfer', median(answered) > 500 && 'start button (median)',
-    k.p99 > 16.7 && 'key to paint', k.keydowns < MIN_KEYS && `fewer than ${MIN_KEYS} keys`].filter(Boolean);
+    k.p99 > 16.7 && 'key to paint', k.keydowns < MIN_KEYS && `fewer than ${MIN_KEYS} keys`,
+    phone.p99 > 33 && 'key to paint on a slow phone', phone.keydowns < MIN_KEYS && `fewer than ${MIN_KEYS} phone keys`].filter(Boolean);
   console.log(`web budgets: ${missed.length ? `missed: ${missed.join(', ')}` : 'all met'}`);
 } finally {
   server.close();

@@ -1,4 +1,4 @@
-// Installable, and offline: after one visit the service worker keeps the whole edition, so that with the
+// Installable (any way up), and offline: after one visit the service worker keeps the whole edition, so that with the
 // server stopped a reload still loads the page and runs a lesson. Before that, the next build replaces
 // the first one whole, on a host that lets browsers keep its files for an hour.
 import assert from 'node:assert/strict';
@@ -86,10 +86,17 @@ for (const name of browserNames()) {
           await img.decode();
           sizes.push(`${img.naturalWidth}x${img.naturalHeight}` === icon.sizes);
         }
-        return { name: m.name, display: m.display, sizes };
+        return { name: m.name, display: m.display, orientation: m.orientation, sizes };
       });
       assert.equal(manifest.name, '满文打字练习');
       assert.equal(manifest.display, 'standalone');
+      assert.equal(manifest.orientation, 'any');
+      if (name === 'chromium') {
+        // What Chromium asks of a page it adds to a home screen as an app.
+        const cdp = await page.createCDPSession();
+        const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors, []);
+      }
       assert.ok(manifest.sizes.length >= 3 && manifest.sizes.every(Boolean), JSON.stringify(manifest.sizes));
       // The first visit ends when the service worker has kept every file and took over.
       await page.evaluate(async () => {

@@ -18,8 +18,8 @@ from fontTools.ttLib import TTFont
 PAGE_FILES = ['style.css', 'manifest.webmanifest']
 # The page's modules, in an order where each comes after those it imports; the static
 # folder gets them as one module, app.js (one request instead of ten).
-MODULES = ['binding.js', 'dialogs.js', 'fit.js', 'imenotice.js', 'keys.js', 'layout.js', 'panes.js', 'view.js', 'tutor.js',
-           'main.js']
+MODULES = ['binding.js', 'dialogs.js', 'imenotice.js', 'keys.js', 'layout.js', 'touchlayout.js', 'fit.js', 'panes.js', 'view.js',
+           'tutor.js', 'main.js']
 LOCAL_IMPORT = re.compile(r"^import \{[^}]*\} from '\./[a-z]+\.js';\n", re.M)
 ART = ['background.jpg', 'button-about.png', 'button-start.png', 'check.png', 'cross.png', 'title.jpg']
 ICONS = ['icon-16.png', 'icon-32.png', 'icon-48.png', 'icon-64.png', 'icon-128.png', 'icon-256.png']

@@ -2,9 +2,15 @@
 // own markup and code, started with the replay module (web/src/replaydriver.cpp), whose
 // driver works the page's elements through the object below. The result goes into
 // document.body.dataset.result: "ok", or the failures one a line.
+//
+// With ?via=touch the keys come as a phone's keyboard sends them: letters and Backspace
+// as keydowns with key code 229 and the box's beforeinput/input (insertText,
+// deleteContentBackward), F1 and PageDown as taps on 提示 and 跳过.
 import createReplay from './tarnwick_replay.js';
 import { startTutor } from './tutor.js';
 
+// The buttons a touch screen has for keys its keyboard lacks (F1, PageDown).
+const TOUCH_BUTTONS = { 112: 'cmdHint', 34: 'cmdSkip' };
 const KEYS = { 8: 'Backspace', 13: 'Enter', 27: 'Escape', 34: 'PageDown', 37: 'ArrowLeft', 38: 'ArrowUp',
   39: 'ArrowRight', 40: 'ArrowDown', 112: 'F1' };
 
@@ -28,8 +34,9 @@ function bgrOf(cssColour) {
 }
 
 class PageDriver {
-  constructor(page, setClock) {
+  constructor(page, setClock, touch) {
     this.page = page;
+    this.touch = touch;
     this.setClockValue = setClock;
     this.$ = (id) => document.getElementById(id);
     this.pendingText = null;
@@ -63,7 +70,12 @@ class PageDriver {
   typeChar(c) {
     const input = this.$('txtInput');
     if (input.disabled) return;
-    if (!keyDown(input, c, keyCodeOfChar(c))) return;
+    if (this.touch) {
+      keyDown(input, 'Unidentified', 229);
+      if (!input.dispatchEvent(new InputEvent('beforeinput', { inputType: 'insertText', data: c, bubbles: true, cancelable: true }))) return;
+    } else if (!keyDown(input, c, keyCodeOfChar(c))) {
+      return;
+    }
     input.value += c;
     input.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: c, bubbles: true }));
   }
@@ -71,6 +83,19 @@ class PageDriver {
   pressKey(code) {
     const input = this.$('txtInput');
     if (input.disabled) return;
+    if (this.touch && TOUCH_BUTTONS[code]) {
+      this.$(TOUCH_BUTTONS[code]).click();
+      return;
+    }
+    // Backspace in an empty box: a phone's keyboard has nothing to delete and sends the
+    // key itself, with its code.
+    if (this.touch && code === 8 && input.value !== '') {
+      keyDown(input, 'Unidentified', 229);
+      if (!input.dispatchEvent(new InputEvent('beforeinput', { inputType: 'deleteContentBackward', bubbles: true, cancelable: true }))) return;
+      input.value = input.value.slice(0, -1);
+      input.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward', bubbles: true }));
+      return;
+    }
     if (!keyDown(input, KEYS[code], code)) return;
     if (code === 8 && input.value !== '') {
       input.value = input.value.slice(0, -1);
@@ -124,7 +149,8 @@ class PageDriver {
 }
 
 async function main() {
-  const run = new URLSearchParams(location.search).get('run');
+  const params = new URLSearchParams(location.search);
+  const run = params.get('run');
   const markup = new DOMParser().parseFromString(await (await fetch(new URL('../index.html', import.meta.url))).text(), 'text/html');
   document.body.replaceWith(document.adoptNode(markup.body));
 
@@ -135,7 +161,7 @@ async function main() {
     lessons: [],
     clock: () => now,
   });
-  driver = new PageDriver(page, (s) => { now = s; });
+  driver = new PageDriver(page, (s) => { now = s; }, params.get('via') === 'touch');
   page.tutor.m.driver = driver;
 
   const text = await (await fetch(new URL(`runs/${encodeURIComponent(run)}`, import.meta.url))).text();
