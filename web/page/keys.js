@@ -17,6 +17,12 @@ const KEY_CODES = {
 };
 const BACKSPACE = 8, PAGE_DOWN = 34, F1 = 112;
 
+// A paste or a drop, and any insertion longer than a word could be, reaches the run as
+// one change, as a paste does in the desktop boxes (one keystroke, the last letter
+// compared). Letter by letter, a pasted page would be converted once per letter.
+const PASTES = new Set(['insertFromPaste', 'insertFromPasteAsQuotation', 'insertFromDrop', 'insertFromYank']);
+const MOST_LETTERS = 64;
+
 // Where there is no physical keyboard: a touch screen with nothing that hovers, or one
 // that is the main pointer (a phone, a tablet held in the hand). Nothing that hovers alone
 // is not enough: a machine with no pointing device at all has a keyboard.
@@ -46,10 +52,15 @@ export function wireInput(input, tutor) {
   // Hands the run the change from `known` to the box's text as keystrokes. The run may set
   // the box's text itself (a word completed empties it): the letters after that go on
   // from there, and the box ends with the text the run has.
-  const feed = () => {
+  const feed = (inputType = '') => {
     const before = known, after = input.value;
     let same = 0;
     while (same < before.length && same < after.length && before[same] === after[same]) ++same;
+    if (PASTES.has(inputType) || after.length - same > MOST_LETTERS) {
+      tutor.change(after);
+      known = input.value;
+      return;
+    }
     let text = before, shown = after;
     // The run set the box's text: that also ends what an input method was composing.
     const setByRun = () => {
@@ -108,7 +119,7 @@ export function wireInput(input, tutor) {
       return;
     }
     if ((composing || e.isComposing) && !lettersWhileComposing()) return;
-    feed();
+    feed(e.inputType);
   });
 
   // The hint and the skip as buttons, for a keyboard without F1 and PageDown: the run's
