@@ -203,6 +203,8 @@ for (const [d, { name, what }] of DEVICES.entries()) {
         for (let n = 1; n <= text.length; ++n) {
           await cdp.send('Input.imeSetComposition', { text: text.slice(0, n), selectionStart: n, selectionEnd: n });
         }
+        // A touch keyboard composes every word: no notice asks to switch the input method.
+        assert.equal(await page.$eval('#imeNotice', (e) => e.hidden), true);
         // Committed, unless the run took the word (and the box) before the commit.
         if (await page.$eval('#txtInput', (e) => e.value) === before + text) await cdp.send('Input.insertText', { text });
       },

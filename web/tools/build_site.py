@@ -18,7 +18,7 @@ from fontTools.ttLib import TTFont
 PAGE_FILES = ['style.css', 'manifest.webmanifest']
 # The page's modules, in an order where each comes after those it imports; the static
 # folder gets them as one module, app.js (one request instead of ten).
-MODULES = ['binding.js', 'dialogs.js', 'imenotice.js', 'keys.js', 'layout.js', 'touchlayout.js', 'fit.js', 'panes.js', 'view.js',
+MODULES = ['binding.js', 'dialogs.js', 'keys.js', 'imenotice.js', 'layout.js', 'touchlayout.js', 'fit.js', 'panes.js', 'view.js',
            'tutor.js', 'main.js']
 LOCAL_IMPORT = re.compile(r"^import \{[^}]*\} from '\./[a-z]+\.js';\n", re.M)
 ART = ['background.jpg', 'button-about.png', 'button-start.png', 'check.png', 'cross.png', 'title.jpg']
