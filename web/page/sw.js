@@ -1,8 +1,10 @@
 // The service worker: keeps every file of the edition, so that after one visit the page
 // loads and runs a lesson without the network. The build writes the file list and a
 // version made from the files' contents; a new version replaces the old cache whole.
-// Its files come from the server, past the browser's HTTP cache: a host that lets
-// browsers keep files would otherwise mix the old build's files into the new version.
+// Each file is asked of the server ('no-cache'), never taken from the browser's HTTP cache
+// unasked: a host that lets browsers keep files would otherwise mix the old build's files
+// into the new version. A file the page has just loaded is not sent again: the server
+// answers that it is unchanged (ETag, 304).
 const VERSION = '__VERSION__';
 const FILES = __FILES__;
 const CACHE = `tarnwick-${VERSION}`;
@@ -10,7 +12,7 @@ const CACHE = `tarnwick-${VERSION}`;
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    await cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' })));
+    await cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' })));
     await self.skipWaiting();
   })());
 });
