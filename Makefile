@@ -100,4 +100,4 @@ fontcheck: build
 
 art: ; @cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null && cmake --build $(BUILD) -j2 --target sorvane_font Brontel && cmake -S app/art/generator -B build-art >/dev/null && cmake --build build-art -j2 && QT_QPA_PLATFORM=offscreen build-art/art-generator --font $(BUILD)/font/Sorvane.ttf --library $(BUILD)/bin/libBrontel.so app/art
 clean:
-	rm -rf $(BUILD) build-fuzz $(WIN_BUILD) $(WASM_BUILD)
+	rm -rf $(BUILD) build-fuzz $(WIN_BUILD) $(WASM_BUILD) build-web build-art

@@ -46,7 +46,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     setServices(nullptr, nullptr, nullptr);
     setLibraryFolder(QString());
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf16(layout::kMainCaption));
+    setWindowTitle(QString::fromUtf16(core::kProgramTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);

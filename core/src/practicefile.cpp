@@ -1,6 +1,7 @@
 #include "core/practicefile.h"
 
 #include "core/codepage.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -302,7 +303,7 @@ std::unique_ptr<ByteSource> openPlainFile(const std::u16string &path, std::u16st
     const fs::path p(path);
     const fs::file_status status = fs::status(p, ec);
     if (ec || !fs::exists(status)) {
-        error = u"文件不存在。";
+        error = core::kFileMissing;
         return nullptr;
     }
     if (fs::is_directory(status)) {

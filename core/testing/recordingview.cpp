@@ -1,6 +1,7 @@
 #include "recordingview.h"
 
 #include "core/codepage.h"
+#include "core/texts.h"
 
 namespace script {
 
@@ -108,7 +109,7 @@ std::unique_ptr<core::ByteSource> RecordingView::openFile(const std::u16string &
 {
     const auto it = m_files.find(path);
     if (it == m_files.end()) {
-        error = u"文件不存在。";
+        error = core::kFileMissing;
         return nullptr;
     }
     return std::make_unique<core::MemorySource>(it->second);

@@ -44,7 +44,7 @@ std::string font(const layout::Font &f)
 
 std::string describeLayout()
 {
-    std::string j = "{\"main\":" + rect(layout::kMainClient) + ",\"caption\":" + jsonString(layout::kMainCaption);
+    std::string j = "{\"main\":" + rect(layout::kMainClient) + ",\"caption\":" + jsonString(core::kProgramTitle);
     j += ",\"controls\":{";
     const layout::Control controls[] = {
         {"Picture2", layout::Picture2}, {"txtInput", layout::txtInput}, {"Picture1", layout::Picture1},

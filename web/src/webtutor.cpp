@@ -1,6 +1,7 @@
 #include "webtutor.h"
 
 #include "brontel.h"
+#include "core/texts.h"
 
 #include <emscripten.h>
 
@@ -113,7 +114,7 @@ std::unique_ptr<core::ByteSource> WebTutor::openFile(const std::u16string &path,
 {
     const auto it = m_files.find(path);
     if (it == m_files.end()) {
-        error = u"文件不存在。";
+        error = core::kFileMissing;
         return nullptr;
     }
     if (!it->second.bytes) {

@@ -24,7 +24,6 @@ struct Control
 };
 
 // ---- Form1, the main window ----
-inline constexpr char16_t kMainCaption[] = u"Velmora";
 inline constexpr Rect kMainClient{0, 0, 9210, 5040};   // 614 x 336 pixels
 
 inline constexpr Rect Picture2{1980, 1500, 1215, 2655};

@@ -14,6 +14,10 @@ namespace core {
 // Caption of every message box and of the main window.
 inline constexpr char16_t kProgramTitle[] = u"Velmora";
 
+// Why a chosen practice file cannot be opened when there is no file of that name (the
+// reason in cannotOpenMessage), whichever edition looked for it.
+inline constexpr char16_t kFileMissing[] = u"文件不存在。";
+
 // Captions of lbtime and lbshudu set when a run starts (no leading blank, unlike the
 // captions the timer writes).
 inline constexpr char16_t kClockStartCaption[] = u"0:00:00";
