@@ -3,7 +3,8 @@
 // The run (practicerun.h) decides everything; an edition (the Qt window, the Win32
 // window, the web page) implements View with its own controls and Services with its own
 // clock, files and converter. Each View call maps onto one plain control call: none of
-// them may call back into the run. Text is UTF-16 throughout.
+// them may call back into the run, except requestFile (below), which may answer through
+// PracticeRun::fileChosen before it returns. Text is UTF-16 throughout.
 #ifndef TARNWICK_CORE_VIEW_H
 #define TARNWICK_CORE_VIEW_H
 
@@ -70,7 +71,10 @@ public:
     // waits for its answer.
     virtual void showMessage(const std::u16string &text, MessageIcon icon) = 0;
     // Shows the Open File dialog. The edition answers with PracticeRun::fileChosen,
-    // before this call returns (a modal dialog) or later (a page's dialog).
+    // before this call returns (a modal dialog) or later (a page's dialog). Either way
+    // the run asks it as the last step of a start (PracticeRun::ImgStart_Click), with
+    // nothing of its own left to do after it, and does all the start's work in
+    // fileChosen; a run that calls it must keep it so.
     virtual void requestFile(const OpenFileRequest &request) = 0;
 };
 
