@@ -268,10 +268,18 @@ std::u16string PracticeFile::decode(const std::string &bytes)
     return fromAnsi(bytes);
 }
 
+MemorySource::MemorySource(std::string bytes)
+{
+    auto own = std::make_shared<const std::string>(std::move(bytes));
+    m_bytes = *own;
+    m_owner = std::move(own);
+}
+
 std::size_t MemorySource::read(char *buffer, std::size_t size)
 {
     const std::size_t n = std::min(size, m_bytes.size() - m_pos);
-    std::memcpy(buffer, m_bytes.data() + m_pos, n);
+    if (n != 0)
+        std::memcpy(buffer, m_bytes.data() + m_pos, n);
     m_pos += n;
     return n;
 }

@@ -28,14 +28,19 @@ const PLACED = ['ImgStart', 'ImgAbout', 'Label1', 'txtInput', 'cmdHint', 'cmdSki
   'lbtime', 'lbshudu', 'lbZql'];
 const FIGURES = ['lbtime', 'lbshudu', 'lbZql'];
 
-// The panes and the blocks as one piece, with the white ground around them: its
-// rectangle in the window's own pixels.
-function groupRect(doc) {
-  const rects = [placeOf(doc.getElementById('Picture1')), placeOf(doc.getElementById('Picture2'))];
-  for (const block of doc.getElementById('blocks').children) rects.push(placeOf(block));
+// The rectangle around `rects` ([left, top, width, height] each) with the white ground's
+// margin.
+function withGround(rects) {
   const left = Math.min(...rects.map((r) => r[0])), top = Math.min(...rects.map((r) => r[1]));
   const right = Math.max(...rects.map((r) => r[0] + r[2])), bottom = Math.max(...rects.map((r) => r[1] + r[3]));
   return [left - GROUND, top - GROUND, right - left + 2 * GROUND, bottom - top + 2 * GROUND];
+}
+
+// The panes and the blocks as one piece, with the white ground around them: its
+// rectangle in the window's own pixels.
+function groupRect(doc) {
+  const blocks = [...doc.getElementById('blocks').children].map(placeOf);
+  return withGround([placeOf(doc.getElementById('Picture1')), placeOf(doc.getElementById('Picture2')), ...blocks]);
 }
 
 // Where each control goes at scale `g` for a visible area of `W` x `H`, or null where the
@@ -157,11 +162,8 @@ export function layOutForTouch(win, viewport) {
   const blocks = $('blocks');
   const grounds = [[...blocks.children].map(placeOf).concat([placeOf($('Picture1'))]), [placeOf($('Picture2'))]];
   grounds.forEach((rects, i) => {
-    const [l, t] = [Math.min(...rects.map((r) => r[0])) - GROUND, Math.min(...rects.map((r) => r[1])) - GROUND];
-    const [r, b] = [Math.max(...rects.map((q) => q[0] + q[2])) + GROUND, Math.max(...rects.map((q) => q[1] + q[3])) + GROUND];
-    for (const [name, v] of [['left', l], ['top', t], ['width', r - l], ['height', b - t]]) {
-      blocks.style.setProperty(`--ground${i}-${name}`, `${v}px`);
-    }
+    const ground = withGround(rects);
+    ['left', 'top', 'width', 'height'].forEach((name, k) => blocks.style.setProperty(`--ground${i}-${name}`, `${ground[k]}px`));
   });
 
   const hidden = [];

@@ -5,9 +5,7 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 // The page's view object is Module.view (web/page/view.js); text crosses as UTF-16 code
 // units, a pointer and a length.
@@ -31,26 +29,6 @@ namespace web {
 namespace {
 
 int length(const std::u16string &text) { return int(text.size()); }
-
-// Reads a file's bytes where the page put them, without a copy.
-class SharedSource : public core::ByteSource
-{
-public:
-    explicit SharedSource(std::shared_ptr<const WebTutor::Bytes> bytes) : m_bytes(std::move(bytes)) {}
-
-    std::size_t read(char *buffer, std::size_t size) override
-    {
-        const std::size_t n = std::min(size, m_bytes->size - m_pos);
-        if (n != 0)
-            std::memcpy(buffer, m_bytes->data + m_pos, n);
-        m_pos += n;
-        return n;
-    }
-
-private:
-    std::shared_ptr<const WebTutor::Bytes> m_bytes;
-    std::size_t m_pos = 0;
-};
 
 } // namespace
 
@@ -121,7 +99,9 @@ std::unique_ptr<core::ByteSource> WebTutor::openFile(const std::u16string &path,
         error = it->second.refusal;
         return nullptr;
     }
-    return std::make_unique<SharedSource>(it->second.bytes);
+    // The run reads the bytes where the page put them, without a copy.
+    const std::shared_ptr<const Bytes> &bytes = it->second.bytes;
+    return std::make_unique<core::MemorySource>(bytes, bytes->data, bytes->size);
 }
 
 WebTutor &tutor()

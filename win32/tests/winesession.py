@@ -27,16 +27,16 @@ TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'to
 
 
 def _chosen_wine():
-    """The Wine to run, its loader, and why the 32-bit Wine does not start (if it does
-    not), as tools/wine-env.sh finds them."""
-    said = subprocess.run(['bash', '-c', 'source "$0" && printf "%s\\n%s\\n%s" "$WINE" "${WINELOADER:-}" "${WINE32_ERROR:-}"',
+    """The Wine to run, its loader, the token the start probe prints, and why the 32-bit
+    Wine does not start (if it does not), as tools/wine-env.sh finds them."""
+    said = subprocess.run(['bash', '-c', 'source "$0" && printf "%s\\n%s\\n%s\\n%s" "$WINE" "${WINELOADER:-}"'
+                           ' "$START_PROBE_TOKEN" "${WINE32_ERROR:-}"',
                            os.path.join(TOOLS, 'wine-env.sh')], capture_output=True, text=True, check=True)
-    wine, loader, error = (said.stdout.split('\n', 2) + ['', ''])[:3]
-    return wine, ({'WINELOADER': loader} if loader else {}), error.strip()
+    wine, loader, token, error = (said.stdout.split('\n', 3) + ['', '', ''])[:4]
+    return wine, ({'WINELOADER': loader} if loader else {}), token, error.strip()
 
 
-WINE, WINE_LOADER_ENV, WINE32_ERROR = _chosen_wine()
-START_PROBE_TOKEN = 'tarnwick-start-probe: ran'   # what start_probe.exe prints (tools/wine-env.sh)
+WINE, WINE_LOADER_ENV, START_PROBE_TOKEN, WINE32_ERROR = _chosen_wine()
 SKIP = 77                                          # ctest's skip code of the Windows tests
 
 FONT_STAND_INS = {
@@ -163,12 +163,16 @@ class WineSession:
                               check=True).stdout.strip()
 
 
-def is_32_bit(program):
-    """The PE header's machine is x86."""
+def pe_machine(program):
+    """The machine field of a Windows program's PE header: 0x014c x86, 0x8664 x64."""
     with open(program, 'rb') as f:
         data = f.read(4096)
     pe = int.from_bytes(data[60:64], 'little')
-    return data[pe + 4:pe + 6] == b'\x4c\x01'
+    return int.from_bytes(data[pe + 4:pe + 6], 'little')
+
+
+def is_32_bit(program):
+    return pe_machine(program) == 0x014c
 
 
 def no_32_bit_wine():

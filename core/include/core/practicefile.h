@@ -52,6 +52,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -105,15 +106,21 @@ private:
     std::string m_utf16Carry;    // a UTF-16 unit or surrogate cut at a chunk's end
 };
 
-// A ByteSource over bytes in memory.
+// A ByteSource over bytes in memory: its own, or `size` bytes at `data` read where they
+// are, kept alive by `owner` for as long as the source reads them.
 class MemorySource : public ByteSource
 {
 public:
-    explicit MemorySource(std::string bytes) : m_bytes(std::move(bytes)) {}
+    explicit MemorySource(std::string bytes);
+    MemorySource(std::shared_ptr<const void> owner, const char *data, std::size_t size)
+        : m_owner(std::move(owner)), m_bytes(data, size)
+    {
+    }
     std::size_t read(char *buffer, std::size_t size) override;
 
 private:
-    std::string m_bytes;
+    std::shared_ptr<const void> m_owner;
+    std::string_view m_bytes;
     std::size_t m_pos = 0;
 };
 

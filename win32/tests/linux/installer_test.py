@@ -25,7 +25,7 @@ import tempfile
 import shutil
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from winesession import SKIP, WINE, WineSession, no_32_bit_wine  # noqa: E402
+from winesession import SKIP, WINE, WineSession, no_32_bit_wine, pe_machine  # noqa: E402
 from wineui import Probe, Screen, far_pixels, ink, wait_until  # noqa: E402
 from real_run import Check, MAX_FAR, PICTURE1, IMGSTART, glyph_codes, references  # noqa: E402
 
@@ -51,13 +51,6 @@ def reg_has(wine, key, value=None):
     64-bit Windows (SetRegView 64), whichever reg.exe answers."""
     args = ['reg', 'query', key] + (['/v', value] if value else []) + (['/reg:64'] if wine.arch == 'win64' else [])
     return wine.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
-
-
-def pe_machine(path):
-    with open(path, 'rb') as f:
-        data = f.read(4096)
-    pe = int.from_bytes(data[60:64], 'little')
-    return int.from_bytes(data[pe + 4:pe + 6], 'little')
 
 
 def main():
