@@ -373,10 +373,13 @@ def main():
                 f.write(''.join(w + '\r\n' for w in words))
         with WineSession(dpi=96, parent=work) as wine:
             why = wine.why_no_start(os.path.join(args.windows_bin, 'start_probe.exe'))
-            if why:
+            if why and is_32_bit(os.path.join(args.windows_bin, 'Tarnwick.exe')):
                 print('SKIPPED: a program of this build does not start on this machine (32-bit programs need'
                       " Debian's wine32 and a kernel that runs 32-bit code). Wine said: " + why)
                 return SKIP
+            if why:
+                print('FAIL: a 64-bit program does not start under Wine. Wine said: ' + why)
+                return 1
             for dpi in (96, 192):
                 refs = references(args, dpi, 1, WORDS, work)
                 refs.update(references(args, dpi, 2, ['m', 'mx'], work))
