@@ -2,7 +2,7 @@
 #pragma once
 
 #include "brontel.h"
-#include "core/view.h"
+#include "core/converter.h"
 
 class LinkedConverter : public core::Converter
 {

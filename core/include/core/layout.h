@@ -17,12 +17,6 @@ struct Rect
     int left, top, width, height;   // twips
 };
 
-struct Control
-{
-    std::string_view name;
-    Rect rect;
-};
-
 // ---- Form1, the main window ----
 inline constexpr Rect kMainClient{0, 0, 9210, 5040};   // 614 x 336 pixels
 

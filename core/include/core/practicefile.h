@@ -47,7 +47,7 @@
 #ifndef TARNWICK_CORE_PRACTICEFILE_H
 #define TARNWICK_CORE_PRACTICEFILE_H
 
-#include "core/view.h"
+#include "core/services.h"
 
 #include <cstddef>
 #include <memory>

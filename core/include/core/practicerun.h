@@ -8,6 +8,7 @@
 #define TARNWICK_CORE_PRACTICERUN_H
 
 #include "core/practicefile.h"
+#include "core/services.h"
 #include "core/view.h"
 
 #include <cstdint>

@@ -1,15 +1,14 @@
-// What a practice run shows, and what it asks of the world outside it.
+// What a practice run shows.
 //
 // The run (practicerun.h) decides everything; an edition (the Qt window, the Win32
-// window, the web page) implements View with its own controls and Services with its own
-// clock, files and converter. Each View call maps onto one plain control call: none of
+// window, the web page) implements View with its own controls (and services.h with its
+// own clock, files and converter). Each View call maps onto one plain control call: none of
 // them may call back into the run, except requestFile (below), which may answer through
 // PracticeRun::fileChosen before it returns. Text is UTF-16 throughout.
 #ifndef TARNWICK_CORE_VIEW_H
 #define TARNWICK_CORE_VIEW_H
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -76,42 +75,6 @@ public:
     // nothing of its own left to do after it, and does all the start's work in
     // fileChosen; a run that calls it must keep it so.
     virtual void requestFile(const OpenFileRequest &request) = 0;
-};
-
-// A practice file's bytes, read front to back.
-class ByteSource
-{
-public:
-    virtual ~ByteSource() = default;
-    // Up to `size` bytes into `buffer`; 0 at the end.
-    virtual std::size_t read(char *buffer, std::size_t size) = 0;
-};
-
-// The converter library's entry point as the run calls it: 8-bit text in the code page
-// (codepage.h) in, glyph codes out.
-class Converter
-{
-public:
-    virtual ~Converter() = default;
-    // The glyph code string of `text` (NUL-terminated), or nullptr when the library
-    // cannot be used; `wordCount` receives the word count.
-    virtual const char *fQuorrin(const char *text, std::int32_t *wordCount) = 0;
-    // A failure to report once (why the library cannot be used), then empty.
-    virtual std::u16string takeFailure() = 0;
-};
-
-class Services
-{
-public:
-    virtual ~Services() = default;
-    // The time of day in seconds since local midnight, in single precision.
-    virtual float secondsSinceMidnight() = 0;
-    // Opens a practice file for reading, or returns nullptr with `error` set to a
-    // Chinese sentence saying why (missing, a folder, not a plain file, unreadable).
-    virtual std::unique_ptr<ByteSource> openFile(const std::u16string &path, std::u16string &error) = 0;
-    virtual Converter &converter() = 0;
-    // The folder the Open File dialog opens in: the program's own.
-    virtual std::u16string programFolder() = 0;
 };
 
 } // namespace core
