@@ -11,7 +11,7 @@
 #define TARNWICK_PRACTICE_BRONTELBINDING_H
 
 #include "brontel.h"
-#include "core/view.h"
+#include "core/converter.h"
 
 #include <QString>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "webtutor.h"
 
 #include "core/codepage.h"
-#include "core/layout.h"
+#include "core/controls.h"
 #include "core/texts.h"
 
 #include <emscripten.h>
@@ -46,14 +46,10 @@ std::string describeLayout()
 {
     std::string j = "{\"main\":" + rect(layout::kMainClient) + ",\"caption\":" + jsonString(core::kProgramTitle);
     j += ",\"controls\":{";
-    const layout::Control controls[] = {
-        {"Picture2", layout::Picture2}, {"txtInput", layout::txtInput}, {"Picture1", layout::Picture1},
-        {"Label2", layout::Label2},     {"Image1", layout::Image1},     {"Image2", layout::Image2},
-        {"ImgAbout", layout::ImgAbout}, {"ImgStart", layout::ImgStart}, {"lbtime", layout::lbtime},
-        {"lbshudu", layout::lbshudu},   {"lbZql", layout::lbZql},       {"lblianxi", layout::lblianxi},
-        {"Label1", layout::Label1}};
     bool first = true;
-    for (const layout::Control &c : controls) {
+    for (const layout::Control &c : layout::kMainControls) {
+        if (c.kind == layout::Kind::Block)
+            continue;
         j += (first ? "\"" : ",\"") + std::string(c.name) + "\":" + rect(c.rect);
         first = false;
     }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "brontel.h"
-#include "core/view.h"
+#include "core/converter.h"
 
 #include <windows.h>
 

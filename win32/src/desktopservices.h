@@ -3,7 +3,7 @@
 #pragma once
 
 #include "brontelbinding.h"
-#include "core/view.h"
+#include "core/services.h"
 
 #include <string>
 
