@@ -1,0 +1,61 @@
+// The font request record of a rotated font: the 8-bit-character logical font
+// description (the fields of a LOGFONTA) computed from a StdFont, a rotation and the
+// screen's vertical resolution. An edition only turns it into a font handle
+// (CreateFontIndirectA, or the Qt layer's font table).
+#ifndef TARNWICK_CORE_LOGFONT_H
+#define TARNWICK_CORE_LOGFONT_H
+
+#include "core/stdfont.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace core {
+
+inline constexpr int kFaceNameSize = 32;   // bytes of lfFaceName, NUL included
+
+// Character sets and precisions the record names.
+inline constexpr std::uint8_t ANSI_CHARSET = 0;
+inline constexpr std::uint8_t GB2312_CHARSET = 134;
+inline constexpr std::uint8_t OEM_CHARSET = 255;
+inline constexpr std::uint8_t OUT_DEFAULT_PRECIS = 0;
+inline constexpr std::uint8_t OUT_TT_ONLY_PRECIS = 7;
+inline constexpr std::uint8_t CLIP_DEFAULT_PRECIS = 0;
+inline constexpr std::uint8_t PROOF_QUALITY = 2;
+
+struct LogFont
+{
+    std::int32_t lfHeight = 0;       // < 0: character (em) height in pixels; > 0: cell height
+    std::int32_t lfWidth = 0;
+    std::int32_t lfEscapement = 0;   // tenths of a degree, counter-clockwise
+    std::int32_t lfOrientation = 0;
+    std::int32_t lfWeight = 0;       // 0 = default, 400 regular, 700 bold
+    std::uint8_t lfItalic = 0;
+    std::uint8_t lfUnderline = 0;
+    std::uint8_t lfStrikeOut = 0;
+    std::uint8_t lfCharSet = 0;
+    std::uint8_t lfOutPrecision = 0;
+    std::uint8_t lfClipPrecision = 0;
+    std::uint8_t lfQuality = 0;
+    std::uint8_t lfPitchAndFamily = 0;
+    char lfFaceName[kFaceNameSize] = {};   // the code page's 8-bit text, NUL-terminated
+};
+
+// Raised when a height, an escapement or a character set does not fit its field.
+class OverflowError : public std::overflow_error
+{
+public:
+    using std::overflow_error::overflow_error;
+};
+
+// The record for `font` turned by `rotation` degrees (counter-clockwise) on a screen of
+// `dpiY` vertical dots per inch. The height is the em height, -points x dpi / 72;
+// numbers round to the nearest integer, ties to the even one (-12.5 gives -12). A font
+// turned by a whole number of degrees that is no multiple of 360 asks for an outline
+// font, and the OEM character set, which has none, becomes ANSI. The face name is cut
+// at a character boundary so that its NUL fits. Throws OverflowError.
+LogFont logFontRecord(const StdFont &font, float rotation, int dpiY);
+
+} // namespace core
+
+#endif

@@ -1,0 +1,63 @@
+#include "core/logfont.h"
+
+#include "core/codepage.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace core {
+namespace {
+
+// The nearest 32-bit integer, ties to the even neighbour, or OverflowError.
+std::int32_t roundToInt32(double v, const char *what)
+{
+    const double r = std::nearbyint(v);   // the default rounding mode: ties to even
+    if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))
+        throw OverflowError(what);
+    return std::int32_t(r);
+}
+
+std::uint8_t flag(bool on) { return on ? 255 : 0; }
+
+} // namespace
+
+LogFont logFontRecord(const StdFont &font, float rotation, int dpiY)
+{
+    LogFont lf;
+    std::int64_t product = 0;   // points x dpi, still in ten-thousandths
+    if (__builtin_mul_overflow(font.SizeFixed(), std::int64_t(dpiY), &product)
+        || product == std::numeric_limits<std::int64_t>::min())
+        throw OverflowError("font height");
+    lf.lfHeight = roundToInt32(double(-product) / double(StdFont::kSizeScale) / 72.0, "font height");
+    lf.lfWidth = 0;
+    lf.lfEscapement = roundToInt32(double(rotation) * 10.0, "escapement");
+    lf.lfOrientation = lf.lfEscapement;
+    lf.lfWeight = font.Weight();
+    lf.lfItalic = flag(font.Italic());
+    lf.lfUnderline = flag(font.Underline());
+    lf.lfStrikeOut = flag(font.Strikethrough());
+    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    lf.lfQuality = PROOF_QUALITY;
+    lf.lfPitchAndFamily = 0;
+
+    if (font.Charset() < 0 || font.Charset() > 255)
+        throw OverflowError("character set");
+    lf.lfCharSet = std::uint8_t(font.Charset());
+    // Whole turns count as unrotated.
+    const bool turned = std::fmod(std::nearbyint(double(rotation)), 360.0) != 0;
+    if (lf.lfCharSet == OEM_CHARSET && turned)
+        lf.lfCharSet = ANSI_CHARSET;
+    lf.lfOutPrecision = turned ? OUT_TT_ONLY_PRECIS : OUT_DEFAULT_PRECIS;
+
+    std::u16string name = font.Name();
+    std::string face = toAnsi(name);
+    while (face.size() > std::size_t(kFaceNameSize - 1)) {
+        name.pop_back();
+        face = toAnsi(name);
+    }
+    std::memcpy(lf.lfFaceName, face.data(), face.size());
+    return lf;
+}
+
+} // namespace core
