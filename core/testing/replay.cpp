@@ -2,8 +2,10 @@
 
 #include "core/codepage.h"
 
+#include <array>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 namespace script {
 
@@ -55,6 +57,96 @@ const std::map<std::string, int> &keyCodes()
         {"BS", core::key::kBack},    {"ESC", core::key::kEscape},   {"LEFT", core::key::kLeft},
         {"RIGHT", core::key::kRight}, {"UP", core::key::kUp},       {"DOWN", core::key::kDown}};
     return codes;
+}
+
+// ---- The expectations a script checks against the view and the run ----
+
+struct Observed
+{
+    const ViewState &v;
+    const core::PracticeRun &r;
+};
+
+// How an expected word is read: text as written, text with {path NAME} expanded, a word
+// whose glyph codes the converter gives, or a state word (compared and shown bare).
+enum class Kind { Text, Path, Glyphs, State };
+
+// One word of an expectation: what it is called in a failure, and what is there.
+struct Check
+{
+    const char *subject = nullptr;   // nullptr: no such word
+    Kind kind = Kind::Text;
+    std::u16string (*actual)(const Observed &) = nullptr;
+    const char *verb = "is";
+};
+
+struct Expectation
+{
+    std::string_view name;
+    std::array<Check, 2> words;   // the words after the name, in order
+};
+
+std::u16string number(long n)
+{
+    const std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+template <std::u16string ViewState::*caption>
+std::u16string shown(const Observed &o) { return o.v.*caption; }
+template <std::u16string core::PracticeRun::*text>
+std::u16string variable(const Observed &o) { return o.r.*text; }
+template <auto value>
+std::u16string numeric(const Observed &o) { return number(long(o.r.*value)); }
+
+std::u16string blockSigns(const Observed &o)
+{
+    std::u16string signs;
+    for (const std::uint32_t c : o.v.blocks)
+        signs.push_back(char16_t(blockSign(c)));
+    return signs;
+}
+std::u16string marks(const Observed &o)
+{
+    return o.v.check && o.v.cross ? u"both" : o.v.check ? u"check" : o.v.cross ? u"cross" : u"none";
+}
+std::u16string hint(const Observed &o) { return o.v.label1Visible ? u"shown" : u"hidden"; }
+std::u16string enabled(const Observed &o) { return o.v.inputEnabled ? u"enabled" : u"disabled"; }
+std::u16string timer(const Observed &o) { return o.v.timer1 ? u"running" : u"stopped"; }
+std::u16string catchUp(const Observed &o) { return o.v.catchUpMs ? number(o.v.catchUpMs) : u"none"; }
+
+const Expectation kExpectations[] = {
+    {"lbtime", {{{"lbtime", Kind::Text, shown<&ViewState::lbtime>}}}},
+    {"lbshudu", {{{"lbshudu", Kind::Text, shown<&ViewState::lbshudu>}}}},
+    {"lbZql", {{{"lbZql", Kind::Text, shown<&ViewState::lbZql>}}}},
+    {"Label1", {{{"Label1", Kind::Text, shown<&ViewState::Label1>}}}},
+    {"lblianxi", {{{"lblianxi", Kind::Text, shown<&ViewState::lblianxi>}}}},
+    {"Picture1", {{{"Picture1", Kind::Glyphs, shown<&ViewState::picture1>}}}},
+    {"Picture2", {{{"Picture2", Kind::Glyphs, shown<&ViewState::picture2>}}}},
+    {"input", {{{"txtInput", Kind::Text, shown<&ViewState::input>}, {"txtInput", Kind::State, enabled}}}},
+    {"hint", {{{"the hint", Kind::State, hint}}}},
+    {"blocks", {{{"blocks", Kind::Text, blockSigns, "are"}}}},
+    {"marks", {{{"marks", Kind::State, marks, "are"}}}},
+    {"timer", {{{"Timer1", Kind::State, timer}}}},
+    {"catchup", {{{"catch-up", Kind::State, catchUp}}}},
+    {"var Temp", {{{"Temp", Kind::Text, variable<&core::PracticeRun::Temp>}}}},
+    {"var Fname", {{{"Fname", Kind::Path, variable<&core::PracticeRun::Fname>}}}},
+    {"var oldInput", {{{"oldInput", Kind::Text, variable<&core::PracticeRun::oldInput>}}}},
+    {"var Types", {{{"Types", Kind::State, numeric<&core::PracticeRun::Types>}}}},
+    {"var ATypes", {{{"ATypes", Kind::State, numeric<&core::PracticeRun::ATypes>}}}},
+    {"var RightTypes", {{{"RightTypes", Kind::State, numeric<&core::PracticeRun::RightTypes>}}}},
+    {"var Jishu", {{{"Jishu", Kind::State, numeric<&core::PracticeRun::Jishu>}}}},
+    {"var nowLianXiCiShu", {{{"nowLianXiCiShu", Kind::State, numeric<&core::PracticeRun::nowLianXiCiShu>}}}},
+    {"var bHelp", {{{"bHelp", Kind::State, numeric<&core::PracticeRun::bHelp>}}}},
+    {"var bOver2", {{{"bOver2", Kind::State, numeric<&core::PracticeRun::bOver2>}}}},
+};
+
+const Expectation *findExpectation(const std::string &name)
+{
+    for (const Expectation &e : kExpectations)
+        if (e.name == name)
+            return &e;
+    return nullptr;
 }
 
 class Replay
@@ -168,13 +260,12 @@ private:
     {
         if (a.empty())
             throw std::runtime_error("expect what?");
-        const std::string &what = a[0];
-        if (what == "no-message") {
+        if (a[0] == "no-message") {
             if (!m_pending.empty())
                 fail("a message box is shown: " + iconName(m_pending.front().icon) + " " + quoted(m_pending.front().text));
             return;
         }
-        if (what == "message") {
+        if (a[0] == "message") {
             need(3);
             if (m_pending.empty()) {
                 fail("no message box is shown, expected " + a[1] + " " + quoted(expandPaths(a[2])));
@@ -187,68 +278,42 @@ private:
             compare("message box text", m.text, expandPaths(a[2]));
             return;
         }
-        if (what == "var") {
-            need(3);
-            const core::PracticeRun &r = m_d.run();
-            const std::map<std::string, long> numbers = {
-                {"Types", r.Types}, {"ATypes", r.ATypes}, {"RightTypes", r.RightTypes}, {"Jishu", r.Jishu},
-                {"nowLianXiCiShu", r.nowLianXiCiShu}, {"bHelp", r.bHelp}, {"bOver2", r.bOver2}};
-            if (a[1] == "Temp")
-                compare("Temp", r.Temp, utf16(a[2]));
-            else if (a[1] == "Fname")
-                compare("Fname", r.Fname, expandPaths(a[2]));
-            else if (a[1] == "oldInput")
-                compare("oldInput", r.oldInput, utf16(a[2]));
-            else if (const auto it = numbers.find(a[1]); it != numbers.end()) {
-                if (std::to_string(it->second) != a[2])
-                    fail(a[1] + " is " + std::to_string(it->second) + ", expected " + a[2]);
-            } else
-                throw std::runtime_error("unknown variable " + a[1]);
-            return;
-        }
+        // A variable is named by two words ("var Types"), anything else by one.
+        const bool variable = a[0] == "var" && a.size() > 1;
+        const std::string name = variable ? a[0] + " " + a[1] : a[0];
+        const Expectation *e = findExpectation(name);
+        if (!e)
+            throw std::runtime_error(variable ? "unknown variable " + a[1] : "unknown expectation " + name);
+        const std::size_t first = variable ? 2 : 1;
+        std::size_t words = 0;
+        while (words < e->words.size() && e->words[words].subject)
+            ++words;
+        need(first + words);
         const ViewState v = m_d.state();
-        if (what == "input") {
-            need(3);
-            compare("txtInput", v.input, utf16(a[1]));
-            const std::string e = v.inputEnabled ? "enabled" : "disabled";
-            if (e != a[2])
-                fail("txtInput is " + e + ", expected " + a[2]);
+        const Observed o{v, m_d.run()};
+        for (std::size_t i = 0; i < words; ++i)
+            check(e->words[i], e->words[i].actual(o), a[first + i]);
+    }
+
+    void check(const Check &c, const std::u16string &actual, const std::string &word)
+    {
+        std::string subject = c.subject;
+        std::u16string expected;
+        switch (c.kind) {
+        case Kind::Path: expected = expandPaths(word); break;
+        case Kind::Glyphs:
+            subject += " (glyphs of " + word + ")";
+            expected = word.empty() ? std::u16string() : m_d.glyphsOf(utf16(word));
+            break;
+        case Kind::Text:
+        case Kind::State: expected = utf16(word); break;
+        }
+        if (actual == expected)
             return;
-        }
-        need(2);
-        const std::map<std::string, const std::u16string *> captions = {
-            {"lbtime", &v.lbtime}, {"lbshudu", &v.lbshudu}, {"lbZql", &v.lbZql},
-            {"Label1", &v.Label1}, {"lblianxi", &v.lblianxi}};
-        if (const auto it = captions.find(what); it != captions.end()) {
-            compare(what, *it->second, utf16(a[1]));
-        } else if (what == "hint") {
-            const std::string shown = v.label1Visible ? "shown" : "hidden";
-            if (shown != a[1])
-                fail("the hint is " + shown + ", expected " + a[1]);
-        } else if (what == "blocks") {
-            std::string signs;
-            for (const std::uint32_t c : v.blocks)
-                signs.push_back(blockSign(c));
-            if (signs != a[1])
-                fail("blocks are \"" + signs + "\", expected \"" + a[1] + "\"");
-        } else if (what == "marks") {
-            const std::string marks = v.check && v.cross ? "both" : v.check ? "check" : v.cross ? "cross" : "none";
-            if (marks != a[1])
-                fail("marks are " + marks + ", expected " + a[1]);
-        } else if (what == "Picture1" || what == "Picture2") {
-            const std::u16string expected = a[1].empty() ? std::u16string() : m_d.glyphsOf(utf16(a[1]));
-            compare(what + " (glyphs of " + a[1] + ")", what == "Picture1" ? v.picture1 : v.picture2, expected);
-        } else if (what == "timer") {
-            const std::string t = v.timer1 ? "running" : "stopped";
-            if (t != a[1])
-                fail("Timer1 is " + t + ", expected " + a[1]);
-        } else if (what == "catchup") {
-            const std::string c = v.catchUpMs ? std::to_string(v.catchUpMs) : "none";
-            if (c != a[1])
-                fail("catch-up is " + c + ", expected " + a[1]);
-        } else {
-            throw std::runtime_error("unknown expectation " + what);
-        }
+        if (c.kind == Kind::State)
+            fail(subject + " " + c.verb + " " + utf8(actual) + ", expected " + word);
+        else
+            fail(subject + " " + c.verb + " " + quoted(actual) + ", expected " + quoted(expected));
     }
 
     const Script &m_s;
