@@ -2,15 +2,16 @@
 MAKEFLAGS += --no-print-directory
 # The builds below run their own jobs (-j $(JOBS)); they take no job slots from this make.
 unexport MAKEFLAGS
-BUILD   ?= build
 JOBS    ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# More -D settings for every configure, after the preset's.
+CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 30
-# The Windows cross builds of Brontel.dll: $(WIN_BUILD)/x86 and $(WIN_BUILD)/x64.
-WIN_BUILD ?= build-windows
+# The builds and their folders are the presets of CMakePresets.json: native (build),
+# windows-x86 and windows-x64 (build-windows/x86, x64), wasm (build-wasm), fuzz (build-fuzz).
+BUILD = build
+WIN_BUILD = build-windows
 WINE_PREFIX = $(abspath $(WIN_BUILD))/wineprefix
-# The WebAssembly build of the converter and the run core (emscripten).
-WASM_BUILD ?= build-wasm
+WASM_BUILD = build-wasm
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
 .PHONY: all deps configure build run test windows windows-release wasm web web-deps serve bench fuzz fuzz-smoke fontcheck package package-check clean
@@ -21,11 +22,10 @@ deps:
 	@bash tools/setup.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DWINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) \
-	  -DWASM_BUILD_DIR=$(abspath $(WASM_BUILD)) >/dev/null
+	@cmake --preset native $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build --preset native -j $(JOBS)
 
 run: build
 	@bash tools/run-tutor.sh $(BUILD)
@@ -47,10 +47,8 @@ test: deps
 # by the MinGW-w64 cross compilers.
 windows: deps
 	@for arch in x86 x64; do \
-	  case $$arch in x86) triplet=i686 ;; *) triplet=x86_64 ;; esac; \
-	  cmake -S . -B $(WIN_BUILD)/$$arch $(CMAKE_FLAGS) -DWINE_PREFIX=$(WINE_PREFIX) \
-	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/mingw-w64-$$triplet.cmake >/dev/null && \
-	  cmake --build $(WIN_BUILD)/$$arch -j $(JOBS) || exit 1; \
+	  cmake --preset windows-$$arch $(CMAKE_FLAGS) >/dev/null && \
+	  cmake --build --preset windows-$$arch -j $(JOBS) || exit 1; \
 	done
 
 # Tarnwick for Windows: the portable zips (win64, win32) and the installer, in
@@ -61,8 +59,8 @@ windows-release: windows
 
 # The converter and the run core as WebAssembly, with the core's tests (run under node).
 wasm: deps
-	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null && \
-	  $(EMSCRIPTEN_ENV) cmake --build $(WASM_BUILD) -j $(JOBS)
+	@$(EMSCRIPTEN_ENV) cmake --preset wasm $(CMAKE_FLAGS) >/dev/null && \
+	  $(EMSCRIPTEN_ENV) cmake --build --preset wasm -j $(JOBS)
 
 # The web edition: the WebAssembly build writes its static folder build-web/site; its
 # browser tests' packages come from their lock file; `make serve` serves it on localhost.
@@ -98,6 +96,8 @@ bench: build windows web web-deps
 fontcheck: build
 	@cmake --build $(BUILD) --target fontcheck
 
-art: ; @cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null && cmake --build $(BUILD) -j2 --target sorvane_font Brontel && cmake -S app/art/generator -B build-art >/dev/null && cmake --build build-art -j2 && QT_QPA_PLATFORM=offscreen build-art/art-generator --font $(BUILD)/font/Sorvane.ttf --library $(BUILD)/bin/libBrontel.so app/art
+art: ; @cmake --preset native $(CMAKE_FLAGS) >/dev/null && cmake --build $(BUILD) -j2 --target sorvane_font Brontel && cmake -S app/art/generator -B build-art >/dev/null && cmake --build build-art -j2 && QT_QPA_PLATFORM=offscreen build-art/art-generator --font $(BUILD)/font/Sorvane.ttf --library $(BUILD)/bin/libBrontel.so app/art
+# Everything the builds and tests write into the tree.
 clean:
-	rm -rf $(BUILD) build-fuzz $(WIN_BUILD) $(WASM_BUILD) build-web build-art
+	rm -rf $(BUILD) build-fuzz $(WIN_BUILD) $(WASM_BUILD) build-web build-art Testing
+	find . -name __pycache__ -type d -prune -exec rm -rf {} +

@@ -3,18 +3,15 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer (with float division by zero), runs
 # both test suites there, then fuzzes fQuorrin and the run core (a practice file's
 # bytes: the reader, the code page, a whole run), each for half of the time.
-# Usage: tools/fuzz.sh [SECONDS]   (default 30). Builds in $FUZZ_BUILD, or build-fuzz.
+# Usage: tools/fuzz.sh [SECONDS]   (default 30). Builds the preset fuzz, in build-fuzz.
 set -euo pipefail
 seconds=${1:-30}
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${FUZZ_BUILD:-$top/build-fuzz}
-flags="-fsanitize=address,undefined,float-divide-by-zero,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
+build=$top/build-fuzz
 
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DLIBRARY_ONLY=ON -DBRONTEL_LIBFUZZER=ON >/dev/null
-cmake --build "$build" -j "${JOBS:-2}" --target brontel_tests brontel_fuzz core_tests core_fuzz
+cd "$top"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "${JOBS:-2}"
 
 for suite in brontel_tests core_tests; do
   echo "=== $suite with AddressSanitizer and UndefinedBehaviorSanitizer"
