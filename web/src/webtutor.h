@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/practicerun.h"
+#include "core/texts.h"
 
 #include <cstddef>
 #include <map>
@@ -56,7 +57,8 @@ public:
     float secondsSinceMidnight() override;
     std::unique_ptr<core::ByteSource> openFile(const std::u16string &path, std::u16string &error) override;
     core::Converter &converter() override { return m_converter; }
-    std::u16string programFolder() override { return u"lessons"; }
+    // The lessons' folder beside the page.
+    std::u16string programFolder() override { return core::kLessonsFolder; }
 
     // A file's bytes, malloc'ed by the page; freed with the last holder.
     struct Bytes
