@@ -188,7 +188,7 @@ for (const name of browserNames()) {
 
       // 22 words, 20 typed right (na and ni skipped): 90 %.
       const m = await message();
-      assert.deepEqual(m, { caption: 'Velmora', text: '练习文件共有 22个单词，\n你打对了 20个,太棒了！', icon: '0', button: '确定' });
+      assert.deepEqual(m, { caption: 'Velmora', text: '练习文件共有 22个单词，\n你打对了 20个,太棒了！', icon: 'none', button: '确定' });
       assert.equal(await text('lbZql'), ' 90');
       await closedWithEnter('#msgbox');
       assert.equal(await page.$eval('#txtInput', (e) => e.disabled), true);
@@ -237,7 +237,7 @@ for (const name of browserNames()) {
 
       await typeWord('bc');
       const m = await message();
-      assert.deepEqual(m, { caption: 'Velmora', text: '练习文件格式不正确。', icon: '0', button: '确定' });
+      assert.deepEqual(m, { caption: 'Velmora', text: '练习文件格式不正确。', icon: 'none', button: '确定' });
       await closedWithEnter('#msgbox');
       assert.equal(await word(), 'abc');
       await press('PageDown');
@@ -276,8 +276,8 @@ for (const name of browserNames()) {
       };
       // Refused unread: by its size, or by its name before its size.
       for (const [file, expected] of [
-        ['big.txt', { text: '无法打开练习文件：\nbig.txt\n文件太大（3072 MB）：练习文件不能超过 16 MB。', icon: '2' }],
-        ['film.mp4', { text: '\nfilm.mp4 不是练习文本文件（*.TXT）！', icon: '1' }],
+        ['big.txt', { text: '无法打开练习文件：\nbig.txt\n文件太大（3072 MB）：练习文件不能超过 16 MB。', icon: 'critical' }],
+        ['film.mp4', { text: '\nfilm.mp4 不是练习文本文件（*.TXT）！', icon: 'exclamation' }],
       ]) {
         await choose(file);
         const m = await message(1000);
