@@ -406,7 +406,7 @@ for (const name of browserNames()) {
       }
     });
 
-    test('the About window: modal, its texts, Enter closes it', async () => {
+    test('the About window: modal, its texts, Enter closes it; both windows as the core\'s tables have them', async () => {
       await page.click('#ImgAbout');
       await page.waitForSelector('#frmAbout[open]');
       const about = await page.$eval('#frmAbout', (d) => ({
@@ -424,6 +424,30 @@ for (const name of browserNames()) {
       await closedWithEnter('#frmAbout');
       await page.click('#ImgAbout');
       await page.waitForSelector('#frmAbout[open]');
+      // Both windows' controls where the core's tables put them, in their fonts' sizes,
+      // whatever the style sheet says of an element (a control auto-sized to its caption
+      // may be wider). Hidden controls are shown for the measuring.
+      const misplaced = await page.evaluate(() => {
+        const { layout } = globalThis.tarnwick;
+        const about = document.querySelector('#frmAbout .client');
+        const off = [];
+        const check = (win, find) => {
+          for (const c of win.controls) {
+            const el = find(c.name), hidden = el.hidden;
+            el.hidden = false;
+            const box = [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight];
+            const px = parseFloat(getComputedStyle(el).fontSize);
+            el.hidden = hidden;
+            const [l, t, w, h] = c.rect;
+            const placed = box[0] === l && box[1] === t && box[3] === h && (c.autoSize ? box[2] >= w : box[2] === w);
+            if (!placed || (c.font && px !== c.font.px)) off.push(`${c.name}: ${box} ${px}px, not ${c.rect} ${c.font?.px}px`);
+          }
+        };
+        check(layout.main, (n) => document.getElementById(n));
+        check(layout.about, (n) => about.querySelector(`[data-name="${n}"]`));
+        return off;
+      });
+      assert.deepEqual(misplaced, []);
       await closedWithEnter('#frmAbout');
     });
   });
