@@ -3,7 +3,8 @@
 // is a <dialog> shown modally, so the window takes no input while it is open; Enter
 // (the focused button) and Esc close it.
 
-const ICON_GLYPHS = ['', '!', '×'];   // none, exclamation, critical (core::MessageIcon)
+// The icons by the names the module gives them (web/src/webtutor.h); none has no glyph.
+const ICON_GLYPHS = { exclamation: '!', critical: '×' };
 
 // The OK button is the default button: Enter anywhere in the box presses it.
 function enterPresses(dialog, button) {
@@ -39,7 +40,7 @@ export class MessageBoxes {
       this.onAllClosed();
       return;
     }
-    this.dialog.dataset.icon = String(m.icon);
+    this.dialog.dataset.icon = m.icon;
     this.dialog.querySelector('.icon').textContent = ICON_GLYPHS[m.icon] ?? '';
     this.dialog.querySelector('.text').textContent = m.text;
     this.dialog.showModal();
@@ -62,15 +63,16 @@ export class AboutBox {
 }
 
 // Lists the course's lessons by their Chinese names, as the Open File dialog lists the
-// lesson folder, and offers a file of the learner's own. The answer (a path, or '' for
-// a cancel) goes to `answer`, with the learner's File, unread, for a file of their own.
+// folder the run asks it to start in (the lessons' folder), and offers a file of the
+// learner's own. The answer (a path, or '' for a cancel) goes to `answer`, with the
+// learner's File, unread, for a file of their own.
 export class Chooser {
-  constructor(dialog, { lessons, filter, readLesson, answer }) {
+  constructor(dialog, { lessons, readLesson, answer }) {
     this.dialog = dialog;
     this.answer = answer;
     this.readLesson = readLesson;
     this.answered = true;
-    dialog.querySelector('.filter').textContent = filter;
+    this.folder = '';
     const list = dialog.querySelector('.lessons');
     for (const lesson of lessons) {
       const item = document.createElement('li');
@@ -98,7 +100,10 @@ export class Chooser {
 
   get open() { return this.dialog.open; }
 
-  show() {
+  // `request`: the run's { folder, filter }; the filter is "description|pattern".
+  show({ folder, filter }) {
+    this.folder = folder;
+    this.dialog.querySelector('.filter').textContent = filter.split('|')[0];
     this.answered = false;
     this.dialog.showModal();
     const first = this.dialog.querySelector('.lessons button');
@@ -106,7 +111,7 @@ export class Chooser {
   }
 
   async chooseLesson(lesson) {
-    const path = `lessons/${lesson.file}`;
+    const path = `${this.folder}/${lesson.file}`;
     try {
       await this.readLesson(path);
     } catch {

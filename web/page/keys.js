@@ -11,12 +11,6 @@
 // composing counts once it is committed, except where no physical keyboard is: a touch
 // keyboard composes every word, and its letters count as they come.
 
-const KEY_CODES = {
-  Backspace: 8, Enter: 13, Escape: 27, PageDown: 34,
-  ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, F1: 112,
-};
-const BACKSPACE = 8, PAGE_DOWN = 34, F1 = 112;
-
 // A paste or a drop, and any insertion longer than a word could be, reaches the run as
 // one change, as a paste does in the desktop boxes (one keystroke, the last letter
 // compared). Letter by letter, a pasted page would be converted once per letter.
@@ -28,8 +22,10 @@ const MOST_LETTERS = 64;
 // is not enough: a machine with no pointing device at all has a keyboard.
 export const TOUCH_QUERY = '(any-hover: none) and (any-pointer: coarse), (pointer: coarse)';
 
-export function keyCodeOf(event) {
-  return KEY_CODES[event.key] ?? event.keyCode;
+// `keys`: the run's key codes by the names key events give the keys (the module's
+// layout.keys, from core::key).
+export function keyCodeOf(event, keys) {
+  return keys[event.key] ?? event.keyCode;
 }
 
 // The key code a keyboard sends with character `c` (a letter's is its capital's); 0xFF
@@ -41,7 +37,11 @@ export function keyCodeOfChar(c) {
   return 0xFF;
 }
 
-export function wireInput(input, tutor) {
+// The hint and the skip as buttons, for a keyboard without F1 and PageDown: the buttons'
+// ids and the names of the keys they stand for.
+export const KEY_BUTTONS = [['cmdHint', 'F1'], ['cmdSkip', 'PageDown']];
+
+export function wireInput(input, tutor, keys) {
   const doc = input.ownerDocument;
   const touch = doc.defaultView.matchMedia?.(TOUCH_QUERY);
   const lettersWhileComposing = () => Boolean(touch?.matches);
@@ -70,7 +70,7 @@ export function wireInput(input, tutor) {
       return true;
     };
     for (let n = before.length; n > same; --n) {
-      if (tutor.keyDown(BACKSPACE, 0, text) === 0 || setByRun()) break;
+      if (tutor.keyDown(keys.Backspace, 0, text) === 0 || setByRun()) break;
       text = text.slice(0, -1);
       tutor.change(text);
       if (setByRun()) break;
@@ -93,7 +93,7 @@ export function wireInput(input, tutor) {
       return;
     }
     if (e.key === 'F1') e.preventDefault();   // the browser's own help must not open
-    if (tutor.keyDown(keyCodeOf(e), e.shiftKey ? 1 : 0, input.value) === 0) e.preventDefault();
+    if (tutor.keyDown(keyCodeOf(e, keys), e.shiftKey ? 1 : 0, input.value) === 0) e.preventDefault();
     else keyed = true;
     known = input.value;
   });
@@ -124,9 +124,10 @@ export function wireInput(input, tutor) {
 
   // The hint and the skip as buttons, for a keyboard without F1 and PageDown: the run's
   // own keys. A tap leaves the focus (and the on-screen keyboard) in the box.
-  for (const [id, code] of [['cmdHint', F1], ['cmdSkip', PAGE_DOWN]]) {
+  for (const [id, key] of KEY_BUTTONS) {
     const button = doc.getElementById(id);
     if (!button) continue;
+    const code = keys[key];
     button.addEventListener('mousedown', (e) => e.preventDefault());
     button.addEventListener('click', () => {
       if (input.disabled) return;

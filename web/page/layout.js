@@ -1,5 +1,9 @@
-// Places the window's controls and the About window's from the run core's layout (pixels
-// at 96 dots per inch, as the module gives them) and fills in the fixed texts.
+// Lays out the main window and the About window from the run core's tables (pixels at 96
+// dots per inch, as the module gives them): each control's place, font, alignment,
+// caption, state, colour and picture, in the window's order. The markup has an element
+// for each control (the About window's by data-name, its names being the window's own);
+// the letter blocks are made from the table's Block rows.
+import { cssColour } from './view.js';
 
 const px = (n) => `${n}px`;
 
@@ -11,82 +15,71 @@ export function placeOf(el) {
   return PLACES.get(el);
 }
 
-function place(el, [left, top, width, height]) {
-  PLACES.set(el, [left, top, width, height]);
-  el.style.left = px(left);
-  el.style.top = px(top);
-  el.style.width = px(width);
-  el.style.height = px(height);
-}
-
 function setFont(el, font) {
   el.style.fontSize = px(font.px);
+  // style.css gives each face the faces that stand in for it where it is not installed.
+  el.dataset.face = font.face;
+}
+
+// The windowed controls (the glyph panes, the input box) lie above every label and
+// picture, whatever their place in the window's order.
+const WINDOWED = new Set(['GlyphPane', 'TextBox']);
+// The controls that show their caption as text.
+const CAPTIONED = new Set(['Label', 'Block', 'PushButton']);
+
+function layOutControl(el, c) {
+  const [left, top, width, height] = c.rect;
+  PLACES.set(el, c.rect);
+  el.style.left = px(left);
+  el.style.top = px(top);
+  el.style.height = px(height);
+  if (c.autoSize) {
+    // The box grows with its caption beyond its place, its left edge staying.
+    el.style.minWidth = px(width);
+    el.style.width = 'max-content';
+  } else {
+    el.style.width = px(width);
+  }
+  if (c.font) setFont(el, c.font);
+  if (c.align === 'right') el.dataset.align = 'right';
+  if (WINDOWED.has(c.kind)) el.style.zIndex = '1';
+  if (c.kind === 'Label' || c.kind === 'Block') el.style.color = cssColour(c.fore);
+  if (CAPTIONED.has(c.kind)) el.textContent = c.caption;
+  if (c.picture) el.src = `art/${c.picture}`;
+  if (c.border) el.classList.add('bordered');
+  el.hidden = !c.visible;
+  if (c.kind === 'TextBox' || c.kind === 'PushButton') el.disabled = !c.enabled;
+}
+
+function layOutWindow(client, win, find) {
+  client.style.width = px(win.client[2]);
+  client.style.height = px(win.client[3]);
+  setFont(client, win.font);
+  for (const c of win.controls) layOutControl(find(c), c);
 }
 
 export function layOut(doc, layout) {
   const $ = (id) => doc.getElementById(id);
-  const form = $('Form1');
-  form.style.width = px(layout.main[2]);
-  form.style.height = px(layout.main[3]);
-  form.style.fontSize = px(layout.fonts.window.px);
-  for (const [name, rect] of Object.entries(layout.controls)) place($(name), rect);
 
-  setFont($('txtInput'), layout.fonts.input);
-  setFont($('lblianxi'), layout.fonts.input);
-  setFont($('Label1'), layout.fonts.hint);
-  for (const id of ['lbtime', 'lbshudu', 'lbZql']) {
-    setFont($(id), layout.fonts.status);
-    // lbtime sizes itself to its caption, right-aligned at its stored right edge.
-    $(id).style.height = 'auto';
-  }
-  // The pictures show at their own size.
-  for (const id of ['Image1', 'Image2', 'ImgAbout', 'ImgStart']) {
-    $(id).style.width = 'auto';
-    $(id).style.height = 'auto';
-  }
-
-  // The letter blocks: one full block character each, a column left of Picture1 of which
-  // each block shows one step (a pixel of the ground between neighbours).
+  // The letter blocks, one full block character each, in a column left of Picture1 of
+  // which each shows one step (a pixel of the ground between neighbours). Below the
+  // windowed controls, as every label is.
   const blocks = $('blocks');
   blocks.replaceChildren();
-  const b = layout.blocks;
-  b.tops.forEach((top, i) => {
-    const block = doc.createElement('div');
-    block.id = `lb${i + 1}`;
-    block.className = 'block';
-    block.textContent = b.caption;
-    block.style.left = px(b.left);
-    block.style.top = px(top);
-    block.style.height = px(b.pitch - 1);
-    block.style.fontSize = px(layout.fonts.block.px);
-    PLACES.set(block, [b.left, top, b.width, b.pitch - 1]);
-    blocks.append(block);
-  });
-  blocks.style.left = '0';
-  blocks.style.top = '0';
-  for (const block of blocks.children) block.style.position = 'absolute';
-  // lb12, lb11, lb10 come first in the window's order, and Picture1 lies above them all.
-  blocks.style.zIndex = '0';
-  for (const id of ['Picture2', 'txtInput', 'Picture1']) $(id).style.zIndex = '1';
+  const block = (c) => {
+    const el = doc.createElement('div');
+    el.id = c.name;
+    el.className = 'block';
+    blocks.append(el);
+    return el;
+  };
+  layOutWindow($('Form1'), layout.main, (c) => (c.kind === 'Block' ? block(c) : $(c.name)));
+  doc.title = layout.main.caption;
 
-  const about = layout.about;
-  $('frmAbout').querySelector('.title').textContent = about.caption;
-  const client = $('frmAbout').querySelector('.client');
-  client.style.width = px(about.client[2]);
-  client.style.height = px(about.client[3]);
-  client.style.fontSize = px(layout.fonts.dialog.px);
-  place($('aboutImage1'), about.Image1);
-  place($('lblDescription'), about.lblDescription);
-  setFont($('lblDescription'), layout.fonts.description);
-  place($('aboutLabel1'), about.Label1);
-  place($('aboutLabel2'), about.Label2);
-  place($('cmdOK'), about.cmdOK);
-  $('lblDescription').textContent = about.description;
-  $('aboutLabel1').textContent = about.help;
-  $('aboutLabel2').textContent = about.contact;
-  $('cmdOK').textContent = about.ok;
+  const about = $('frmAbout');
+  about.querySelector('.title').textContent = layout.about.caption;
+  const client = about.querySelector('.client');
+  layOutWindow(client, layout.about, (c) => client.querySelector(`[data-name="${c.name}"]`));
 
-  doc.title = layout.caption;
-  $('lbtime').textContent = layout.clockStart;
-  $('lbshudu').textContent = layout.speedStart;
+  $('msgbox').querySelector('.title').textContent = layout.title;
 }

@@ -3,7 +3,8 @@
 import createTarnwick from './tarnwick.js';
 import { startTutor } from './tutor.js';
 
-const lessons = fetch('lessons/index.json').then((r) => r.json());
+// The list of the lessons in their folder (the page preloads it).
+const lessons = (folder) => fetch(`${folder}/index.json`).then((r) => r.json());
 globalThis.tarnwick = await startTutor(document, { createModule: createTarnwick, lessons });
 
 if ('serviceWorker' in navigator) {

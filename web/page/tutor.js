@@ -21,7 +21,9 @@ const TOO_LARGE = (size) => `文件太大（${Math.ceil(size / 2 ** 20)} MB）�
 const NOT_READ = '读取文件时出错。';
 const NO_MEMORY = '内存不足，无法读入文件。';
 
-export async function startTutor(doc, { createModule, moduleOptions, lessons: lessonList, clock }) {
+// `lessons(folder)` gives the course's lessons in the lessons' folder the module names
+// ([{ name, file }], or a promise of them).
+export async function startTutor(doc, { createModule, moduleOptions, lessons: listLessons, clock }) {
   const $ = (id) => doc.getElementById(id);
   const input = $('txtInput');
   let tutor = null;
@@ -31,18 +33,18 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: le
   const messages = new MessageBoxes($('msgbox'), {
     onAllClosed: () => { if (!input.disabled) input.focus(); },
   });
-  const panes = [];
+  const panes = new Map();
   const view = new PageView(doc, {
     panes,
     messages,
     clock,
-    requestFile: () => {
+    requestFile: (request) => {
       if (dropped !== null) {
         const path = dropped;
         dropped = null;
         tutor.fileChosen(path);
       } else {
-        chooser.show();
+        chooser.show(request);
       }
     },
   });
@@ -51,9 +53,10 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: le
   view.onCatchUp = () => tutor.catchUp();
 
   const layout = tutor.layout();
+  const lessonList = listLessons(layout.lessons);
   layOut(doc, layout);
-  const paneOptions = { font: layout.fonts.pane, origin: layout.script };
-  panes.push(new GlyphPane($('Picture1'), paneOptions), new GlyphPane($('Picture2'), paneOptions));
+  const paneControls = layout.main.controls.filter((c) => c.kind === 'GlyphPane');
+  for (const c of paneControls) panes.set(c.name, new GlyphPane($(c.name), { font: c.font, origin: layout.script }));
 
   // The start button works at once; the lesson list and the display font may still be
   // on their way (the panes draw again when the font is there).
@@ -91,7 +94,6 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: le
   };
   const chooser = new Chooser($('chooser'), {
     lessons,
-    filter: '练习文件(*.txt)',
     readLesson,
     answer: async (path, file) => {
       if (file) await handOver(file);
@@ -104,7 +106,7 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: le
 
   $('ImgStart').addEventListener('click', () => tutor.start());
   $('ImgAbout').addEventListener('click', () => about.show());
-  wireInput(input, tutor);
+  wireInput(input, tutor, layout.keys);
   noticeComposition(input, $('imeNotice'));
 
   const dropFile = async (file) => {
@@ -119,8 +121,9 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: le
     if (file && !messages.open && !chooser.open && !about.dialog.open) dropFile(file);
   });
 
-  const fit = fitWindow($('Form1'), panes, doc.defaultView);
-  doc.fonts.load(`${layout.fonts.pane.px}px "${layout.fonts.pane.face}"`, '-').then(fit, () => {});
+  const fit = fitWindow($('Form1'), [...panes.values()], doc.defaultView);
+  const paneFonts = [...new Set(paneControls.map((c) => `${c.font.px}px "${c.font.face}"`))];
+  Promise.all(paneFonts.map((font) => doc.fonts.load(font, '-'))).then(fit, () => {});
   doc.body.dataset.ready = '1';
   // The page runs: whatever said it could not (opened as a file) is wrong.
   const fileNotice = $('fileNotice');

@@ -1,9 +1,6 @@
-// The run's view on the page: every call of core::View lands on one element (webtutor.cpp
-// makes the calls). Timer1 and the early tick's catch-up are the page's timers; the time
-// of day is the page's clock.
-
-const CAPTIONS = ['lbtime', 'lbshudu', 'lbZql', 'Label1', 'lblianxi', 'Label2'];   // core::Caption
-const MARKS = ['Image1', 'Image2'];                                                 // core::Mark
+// The run's view on the page: every call of core::View lands on one element, named by the
+// module as the core's table names the control (webtutor.cpp makes the calls). Timer1 and
+// the early tick's catch-up are the page's timers; the time of day is the page's clock.
 
 // 0x00BBGGRR to CSS.
 export function cssColour(bgr) {
@@ -21,7 +18,7 @@ export class PageView {
   constructor(doc, { panes, messages, requestFile, clock = secondsSinceMidnight }) {
     this.doc = doc;
     this.$ = (id) => doc.getElementById(id);
-    this.panes = panes;          // [Picture1, Picture2] (core::Pane)
+    this.panes = panes;          // the glyph panes by name
     this.messages = messages;
     this.requestFileHandler = requestFile;
     this.clock = clock;
@@ -32,26 +29,26 @@ export class PageView {
     this.onCatchUp = () => {};
   }
 
-  setCaption(label, text) {
-    this.$(CAPTIONS[label]).textContent = text;
+  setCaption(name, text) {
+    this.$(name).textContent = text;
   }
 
-  setLabelVisible(label, visible) {
-    this.$(CAPTIONS[label]).hidden = !visible;
+  setLabelVisible(name, visible) {
+    this.$(name).hidden = !visible;
   }
 
-  setBlockColour(p, bgr) {
-    const block = this.$(`lb${p}`);
+  setBlockColour(name, bgr) {
+    const block = this.$(name);
     block.style.color = cssColour(bgr);
     block.dataset.bgr = String(bgr);
   }
 
-  setMarkVisible(mark, visible) {
-    this.$(MARKS[mark]).hidden = !visible;
+  setMarkVisible(name, visible) {
+    this.$(name).hidden = !visible;
   }
 
-  drawScript(pane, glyphs) {
-    this.panes[pane].draw(glyphs);
+  drawScript(name, glyphs) {
+    this.panes.get(name).draw(glyphs);
   }
 
   // Setting the box's text is no typing: no input event follows a value set by script.
@@ -89,8 +86,9 @@ export class PageView {
     this.messages.show(text, icon);
   }
 
-  requestFile() {
-    this.requestFileHandler();
+  // `request`: { folder, filter } of the run's Open File request.
+  requestFile(request) {
+    this.requestFileHandler(request);
   }
 
   secondsSinceMidnight() {

@@ -4,11 +4,15 @@
 
 #include "core/codepage.h"
 #include "core/controls.h"
+#include "core/practicerun.h"
 #include "core/texts.h"
 
 #include <emscripten.h>
 
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -42,38 +46,73 @@ std::string font(const layout::Font &f)
     return "{\"face\":" + jsonString(f.face) + ",\"px\":" + std::to_string(f.points * 96 / 72) + "}";
 }
 
+std::string_view kindName(layout::Kind k)
+{
+    using layout::Kind;
+    switch (k) {
+    case Kind::GlyphPane: return "GlyphPane";
+    case Kind::TextBox: return "TextBox";
+    case Kind::Label: return "Label";
+    case Kind::Block: return "Block";
+    case Kind::Image: return "Image";
+    case Kind::Button: return "Button";
+    case Kind::PushButton: return "PushButton";
+    }
+    return "";
+}
+
+std::string flag(bool on) { return on ? "true" : "false"; }
+
+// One row of a window's table; a control without a font of its own has none here (it
+// takes the window's).
+std::string control(const layout::Control &c)
+{
+    std::string j = "{\"name\":\"" + std::string(c.name) + "\",\"kind\":\"" + std::string(kindName(c.kind))
+                    + "\",\"rect\":" + rect(c.rect);
+    if (c.font)
+        j += ",\"font\":" + font(*c.font);
+    j += ",\"align\":\"" + std::string(c.align == layout::Align::Right ? "right" : "left") + "\"";
+    j += ",\"autoSize\":" + flag(c.autoSize) + ",\"caption\":" + jsonString(c.caption)
+         + ",\"visible\":" + flag(c.visible) + ",\"enabled\":" + flag(c.enabled)
+         + ",\"fore\":" + std::to_string(c.fore) + ",\"picture\":\"" + std::string(layout::pictureFile(c.picture))
+         + "\",\"border\":" + flag(c.border) + "}";
+    return j;
+}
+
+std::string window(std::u16string_view caption, const layout::Rect &client, const layout::Font &windowFont,
+                   std::span<const layout::Control> controls)
+{
+    std::string j = "{\"caption\":" + jsonString(caption) + ",\"client\":" + rect(client)
+                    + ",\"font\":" + font(windowFont) + ",\"controls\":[";
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        j += (i ? "," : "") + control(controls[i]);
+    return j + "]}";
+}
+
+// The run's key codes by the names a page's key events give the keys.
+std::string keys()
+{
+    namespace key = core::key;
+    constexpr std::pair<std::string_view, int> named[] = {
+        {"Backspace", key::kBack}, {"Enter", key::kReturn}, {"Escape", key::kEscape},
+        {"PageDown", key::kNext},  {"ArrowLeft", key::kLeft}, {"ArrowUp", key::kUp},
+        {"ArrowRight", key::kRight}, {"ArrowDown", key::kDown}, {"F1", key::kF1}};
+    std::string j = "{";
+    for (const auto &[name, code] : named)
+        j += (j.size() > 1 ? ",\"" : "\"") + std::string(name) + "\":" + std::to_string(code);
+    return j + "}";
+}
+
+// Both windows' tables, the fixed texts, the pen position of the script in a glyph pane,
+// the run's keys and the lessons' folder.
 std::string describeLayout()
 {
-    std::string j = "{\"main\":" + rect(layout::kMainClient) + ",\"caption\":" + jsonString(core::kProgramTitle);
-    j += ",\"controls\":{";
-    bool first = true;
-    for (const layout::Control &c : layout::kMainControls) {
-        if (c.kind == layout::Kind::Block)
-            continue;
-        j += (first ? "\"" : ",\"") + std::string(c.name) + "\":" + rect(c.rect);
-        first = false;
-    }
-    j += "},\"blocks\":{\"left\":" + std::to_string(layout::pixels(layout::kBlockLeft))
-         + ",\"width\":" + std::to_string(layout::pixels(layout::kBlockWidth))
-         + ",\"pitch\":" + std::to_string(layout::pixels(layout::kBlockPitch)) + ",\"tops\":[";
-    for (std::size_t i = 0; i < layout::kBlockTops.size(); ++i)
-        j += (i ? "," : "") + std::to_string(layout::pixels(layout::kBlockTops[i]));
-    j += "],\"caption\":" + jsonString(layout::kBlockCaption) + "}";
-    j += ",\"fonts\":{\"window\":" + font(layout::kWindowFont) + ",\"pane\":" + font(layout::kPaneFont)
-         + ",\"input\":" + font(layout::kInputFont) + ",\"status\":" + font(layout::kStatusFont)
-         + ",\"block\":" + font(layout::kBlockFont) + ",\"hint\":" + font(layout::kHintFont)
-         + ",\"description\":" + font(layout::kDescriptionFont) + ",\"dialog\":" + font(layout::kDialogFont) + "}";
-    j += ",\"script\":[" + std::to_string(layout::kScriptX) + "," + std::to_string(layout::kScriptY) + "]";
-    j += ",\"clockStart\":" + jsonString(core::kClockStartCaption)
-         + ",\"speedStart\":" + jsonString(core::kSpeedStartCaption);
-    j += ",\"about\":{\"caption\":" + jsonString(layout::kAboutCaption) + ",\"client\":" + rect(layout::kAboutClient)
-         + ",\"cmdOK\":" + rect(layout::cmdOK) + ",\"Label2\":" + rect(layout::aboutLabel2)
-         + ",\"Label1\":" + rect(layout::aboutLabel1) + ",\"Image1\":" + rect(layout::aboutImage1)
-         + ",\"lblDescription\":" + rect(layout::lblDescription) + ",\"ok\":" + jsonString(layout::kOkCaption)
-         + ",\"help\":" + jsonString(layout::kHelpText) + ",\"description\":" + jsonString(layout::kDescriptionText)
-         + ",\"contact\":" + jsonString(layout::kContactText) + "}";
-    j += ",\"title\":" + jsonString(core::kProgramTitle) + "}";
-    return j;
+    return "{\"title\":" + jsonString(core::kProgramTitle)
+           + ",\"main\":" + window(core::kProgramTitle, layout::kMainClient, layout::kWindowFont, layout::kMainControls)
+           + ",\"about\":"
+           + window(layout::kAboutCaption, layout::kAboutClient, layout::kDialogFont, layout::kAboutControls)
+           + ",\"script\":[" + std::to_string(layout::kScriptX) + "," + std::to_string(layout::kScriptY) + "]"
+           + ",\"keys\":" + keys() + ",\"lessons\":" + jsonString(core::kLessonsFolder) + "}";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <emscripten.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -113,8 +114,12 @@ public:
     {
         std::vector<script::Message> out;
         for (const auto &r : records(fromPage(js_d_messages))) {
-            if (r.size() == 2)
-                out.push_back({r[1], core::MessageIcon(std::stoi(script::utf8(r[0])))});
+            if (r.size() != 2)
+                continue;
+            const auto icon = web::iconNamed(script::utf8(r[0]));
+            if (!icon)
+                throw std::runtime_error("a message box with an icon the module never names: " + script::utf8(r[0]));
+            out.push_back({r[1], *icon});
         }
         return out;
     }

@@ -1,36 +1,71 @@
 #include "webtutor.h"
 
 #include "brontel.h"
+#include "core/controls.h"
 #include "core/texts.h"
 
 #include <emscripten.h>
 
 #include <cstdlib>
 
-// The page's view object is Module.view (web/page/view.js); text crosses as UTF-16 code
-// units, a pointer and a length.
-EM_JS(void, js_caption, (int label, const char16_t *p, int n),
-      { Module.view.setCaption(label, Module.utf16(p, n)); });
-EM_JS(void, js_label_visible, (int label, int visible), { Module.view.setLabelVisible(label, !!visible); });
-EM_JS(void, js_block, (int p, unsigned bgr), { Module.view.setBlockColour(p, bgr >>> 0); });
-EM_JS(void, js_mark, (int mark, int visible), { Module.view.setMarkVisible(mark, !!visible); });
-EM_JS(void, js_draw, (int pane, const char16_t *p, int n), { Module.view.drawScript(pane, Module.utf16(p, n)); });
+// The page's view object is Module.view (web/page/view.js). A control crosses by its name
+// in the core's table (UTF-8: pointer, length), text as UTF-16 code units (pointer, length).
+EM_JS(void, js_caption, (const char *c, int cn, const char16_t *p, int n),
+      { Module.view.setCaption(UTF8ToString(c, cn), Module.utf16(p, n)); });
+EM_JS(void, js_label_visible, (const char *c, int cn, int visible),
+      { Module.view.setLabelVisible(UTF8ToString(c, cn), !!visible); });
+EM_JS(void, js_block, (const char *c, int cn, unsigned bgr), { Module.view.setBlockColour(UTF8ToString(c, cn), bgr >>> 0); });
+EM_JS(void, js_mark, (const char *c, int cn, int visible), { Module.view.setMarkVisible(UTF8ToString(c, cn), !!visible); });
+EM_JS(void, js_draw, (const char *c, int cn, const char16_t *p, int n),
+      { Module.view.drawScript(UTF8ToString(c, cn), Module.utf16(p, n)); });
 EM_JS(void, js_input_text, (const char16_t *p, int n), { Module.view.setInputText(Module.utf16(p, n)); });
 EM_JS(void, js_input_enabled, (int enabled), { Module.view.setInputEnabled(!!enabled); });
 EM_JS(void, js_focus, (), { Module.view.focusInput(); });
 EM_JS(void, js_timer1, (int running), { Module.view.setTimer1(!!running); });
 EM_JS(void, js_catch_up, (int ms), { Module.view.setCatchUp(ms); });
-EM_JS(void, js_message, (const char16_t *p, int n, int icon), { Module.view.showMessage(Module.utf16(p, n), icon); });
-EM_JS(void, js_request_file, (), { Module.view.requestFile(); });
+EM_JS(void, js_message, (const char16_t *p, int n, const char *icon, int iconLength),
+      { Module.view.showMessage(Module.utf16(p, n), UTF8ToString(icon, iconLength)); });
+EM_JS(void, js_request_file, (const char16_t *folder, int fn, const char16_t *filter, int n),
+      { Module.view.requestFile({folder : Module.utf16(folder, fn), filter : Module.utf16(filter, n)}); });
 EM_JS(double, js_clock, (), { return Module.view.secondsSinceMidnight(); });
 
 namespace web {
 
 namespace {
 
+namespace layout = core::layout;
+
 int length(const std::u16string &text) { return int(text.size()); }
+int length(std::string_view name) { return int(name.size()); }
+
+// The name of letter block `p` (1..12): the table's block in that step of the column.
+std::string_view blockName(int p)
+{
+    if (p < 1 || p > int(layout::kBlockTops.size()))
+        return {};
+    for (const layout::Control &c : layout::kMainControls)
+        if (c.kind == layout::Kind::Block && c.rect.top == layout::blockRect(p).top)
+            return c.name;
+    return {};
+}
 
 } // namespace
+
+std::string_view iconName(core::MessageIcon icon)
+{
+    for (const auto &[i, name] : kIconNames)
+        if (i == icon)
+            return name;
+    return kIconNames[0].second;
+}
+
+std::optional<core::MessageIcon> iconNamed(std::string_view name)
+{
+    for (const auto &[icon, n] : kIconNames)
+        if (n == name)
+            return icon;
+    return std::nullopt;
+}
 
 const char *LinkedConverter::fQuorrin(const char *text, std::int32_t *wordCount)
 {
@@ -55,18 +90,32 @@ void WebTutor::forgetFile(const std::u16string &path) { m_files.erase(path); }
 
 void WebTutor::setCaption(core::Caption label, const std::u16string &text)
 {
-    js_caption(int(label), text.data(), length(text));
+    const std::string_view name = layout::controlName(label);
+    js_caption(name.data(), length(name), text.data(), length(text));
 }
 
-void WebTutor::setLabelVisible(core::Caption label, bool visible) { js_label_visible(int(label), visible); }
+void WebTutor::setLabelVisible(core::Caption label, bool visible)
+{
+    const std::string_view name = layout::controlName(label);
+    js_label_visible(name.data(), length(name), visible);
+}
 
-void WebTutor::setBlockColour(int p, std::uint32_t bgr) { js_block(p, bgr); }
+void WebTutor::setBlockColour(int p, std::uint32_t bgr)
+{
+    const std::string_view name = blockName(p);
+    js_block(name.data(), length(name), bgr);
+}
 
-void WebTutor::setMarkVisible(core::Mark mark, bool visible) { js_mark(int(mark), visible); }
+void WebTutor::setMarkVisible(core::Mark mark, bool visible)
+{
+    const std::string_view name = layout::controlName(mark);
+    js_mark(name.data(), length(name), visible);
+}
 
 void WebTutor::drawScript(core::Pane pane, const std::u16string &glyphs)
 {
-    js_draw(int(pane), glyphs.data(), length(glyphs));
+    const std::string_view name = layout::controlName(pane);
+    js_draw(name.data(), length(name), glyphs.data(), length(glyphs));
 }
 
 void WebTutor::setInputText(const std::u16string &text) { js_input_text(text.data(), length(text)); }
@@ -81,10 +130,15 @@ void WebTutor::setCatchUp(int ms) { js_catch_up(ms); }
 
 void WebTutor::showMessage(const std::u16string &text, core::MessageIcon icon)
 {
-    js_message(text.data(), length(text), int(icon));
+    const std::string_view name = iconName(icon);
+    js_message(text.data(), length(text), name.data(), length(name));
 }
 
-void WebTutor::requestFile(const core::OpenFileRequest &) { js_request_file(); }
+void WebTutor::requestFile(const core::OpenFileRequest &request)
+{
+    js_request_file(request.initialFolder.data(), length(request.initialFolder), request.filter.data(),
+                    length(request.filter));
+}
 
 float WebTutor::secondsSinceMidnight() { return float(js_clock()); }
 

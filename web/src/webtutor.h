@@ -5,11 +5,16 @@
 #pragma once
 
 #include "core/practicerun.h"
+#include "core/texts.h"
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace web {
 
@@ -56,7 +61,8 @@ public:
     float secondsSinceMidnight() override;
     std::unique_ptr<core::ByteSource> openFile(const std::u16string &path, std::u16string &error) override;
     core::Converter &converter() override { return m_converter; }
-    std::u16string programFolder() override { return u"lessons"; }
+    // The lessons' folder beside the page.
+    std::u16string programFolder() override { return core::kLessonsFolder; }
 
     // A file's bytes, malloc'ed by the page; freed with the last holder.
     struct Bytes
@@ -80,6 +86,16 @@ private:
     LinkedConverter m_converter;
     std::map<std::u16string, File> m_files;
 };
+
+// The message box's icons by the names the page knows them by.
+inline constexpr std::array<std::pair<core::MessageIcon, std::string_view>, 3> kIconNames = {{
+    {core::MessageIcon::None, "none"},
+    {core::MessageIcon::Exclamation, "exclamation"},
+    {core::MessageIcon::Critical, "critical"},
+}};
+std::string_view iconName(core::MessageIcon icon);
+// The icon of that name, if it is one.
+std::optional<core::MessageIcon> iconNamed(std::string_view name);
 
 // The one tutor of the page.
 WebTutor &tutor();

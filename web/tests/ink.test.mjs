@@ -49,7 +49,7 @@ for (const name of browserNames()) {
         results.push(await page.evaluate(async (word, glyphs) => {
           const { compareInk } = await import('/testlib/ink.mjs');
           const pane = document.getElementById('Picture1');
-          globalThis.tarnwick.view.drawScript(0, glyphs);
+          globalThis.tarnwick.view.drawScript('Picture1', glyphs);
           const w = pane.width, h = pane.height;
           const drawn = pane.getContext('2d').getImageData(0, 0, w, h).data;
           const img = new Image();

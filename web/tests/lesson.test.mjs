@@ -188,7 +188,7 @@ for (const name of browserNames()) {
 
       // 22 words, 20 typed right (na and ni skipped): 90 %.
       const m = await message();
-      assert.deepEqual(m, { caption: 'Velmora', text: '练习文件共有 22个单词，\n你打对了 20个,太棒了！', icon: '0', button: '确定' });
+      assert.deepEqual(m, { caption: 'Velmora', text: '练习文件共有 22个单词，\n你打对了 20个,太棒了！', icon: 'none', button: '确定' });
       assert.equal(await text('lbZql'), ' 90');
       await closedWithEnter('#msgbox');
       assert.equal(await page.$eval('#txtInput', (e) => e.disabled), true);
@@ -237,7 +237,7 @@ for (const name of browserNames()) {
 
       await typeWord('bc');
       const m = await message();
-      assert.deepEqual(m, { caption: 'Velmora', text: '练习文件格式不正确。', icon: '0', button: '确定' });
+      assert.deepEqual(m, { caption: 'Velmora', text: '练习文件格式不正确。', icon: 'none', button: '确定' });
       await closedWithEnter('#msgbox');
       assert.equal(await word(), 'abc');
       await press('PageDown');
@@ -276,8 +276,8 @@ for (const name of browserNames()) {
       };
       // Refused unread: by its size, or by its name before its size.
       for (const [file, expected] of [
-        ['big.txt', { text: '无法打开练习文件：\nbig.txt\n文件太大（3072 MB）：练习文件不能超过 16 MB。', icon: '2' }],
-        ['film.mp4', { text: '\nfilm.mp4 不是练习文本文件（*.TXT）！', icon: '1' }],
+        ['big.txt', { text: '无法打开练习文件：\nbig.txt\n文件太大（3072 MB）：练习文件不能超过 16 MB。', icon: 'critical' }],
+        ['film.mp4', { text: '\nfilm.mp4 不是练习文本文件（*.TXT）！', icon: 'exclamation' }],
       ]) {
         await choose(file);
         const m = await message(1000);
@@ -406,7 +406,7 @@ for (const name of browserNames()) {
       }
     });
 
-    test('the About window: modal, its texts, Enter closes it', async () => {
+    test('the About window: modal, its texts, Enter closes it; both windows as the core\'s tables have them', async () => {
       await page.click('#ImgAbout');
       await page.waitForSelector('#frmAbout[open]');
       const about = await page.$eval('#frmAbout', (d) => ({
@@ -424,6 +424,30 @@ for (const name of browserNames()) {
       await closedWithEnter('#frmAbout');
       await page.click('#ImgAbout');
       await page.waitForSelector('#frmAbout[open]');
+      // Both windows' controls where the core's tables put them, in their fonts' sizes,
+      // whatever the style sheet says of an element (a control auto-sized to its caption
+      // may be wider). Hidden controls are shown for the measuring.
+      const misplaced = await page.evaluate(() => {
+        const { layout } = globalThis.tarnwick;
+        const about = document.querySelector('#frmAbout .client');
+        const off = [];
+        const check = (win, find) => {
+          for (const c of win.controls) {
+            const el = find(c.name), hidden = el.hidden;
+            el.hidden = false;
+            const box = [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight];
+            const px = parseFloat(getComputedStyle(el).fontSize);
+            el.hidden = hidden;
+            const [l, t, w, h] = c.rect;
+            const placed = box[0] === l && box[1] === t && box[3] === h && (c.autoSize ? box[2] >= w : box[2] === w);
+            if (!placed || (c.font && px !== c.font.px)) off.push(`${c.name}: ${box} ${px}px, not ${c.rect} ${c.font?.px}px`);
+          }
+        };
+        check(layout.main, (n) => document.getElementById(n));
+        check(layout.about, (n) => about.querySelector(`[data-name="${n}"]`));
+        return off;
+      });
+      assert.deepEqual(misplaced, []);
       await closedWithEnter('#frmAbout');
     });
   });

@@ -16,7 +16,7 @@ function nextBuild(site) {
   const edit = (file, change) => writeFileSync(join(site, file), change(readFileSync(join(site, file))));
   const text = (change) => (bytes) => Buffer.from(change(bytes.toString()));
   edit('index.html', text((s) => s.replace('</head>', '<meta name="tarnwick-build" content="next">\n</head>')));
-  edit('app.js', text((s) => `${s}\nglobalThis.tarnwickBuild = 'next';\n`));
+  edit('main.js', text((s) => `${s}\nglobalThis.tarnwickBuild = 'next';\n`));
   edit('sw.js', text((s) => s.replace(/const VERSION = '([^']*)'/, "const VERSION = '$1-next'")));
   // A custom section at the module's end: id 0, its size, the name's length, name, payload.
   const name = Buffer.from('tarnwick-build');

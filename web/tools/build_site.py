@@ -1,9 +1,13 @@
 #!/usr/bin/python3
-"""Writes the web edition's static folder: the page, the module, the artwork, the display
-font as WOFF2, the course's lessons with their list, the manifest and the service worker
-with the list of every file it keeps.
+"""Writes the web edition's static folder: the page and its modules as they are, the
+module, the artwork, the display font as WOFF2, the course's lessons with their list in
+the lessons' folder, the manifest and the service worker with the list of every file it
+keeps.
 
-    build_site.py ROOT MODULE_DIR SORVANE_TTF SITE
+    build_site.py ROOT MODULE_DIR SORVANE_TTF SITE LESSONS_FOLDER
+
+LESSONS_FOLDER is the run core's name for the lessons' folder (core::kLessonsFolder),
+where the page asks for them.
 """
 import base64
 import hashlib
@@ -16,11 +20,10 @@ from pathlib import Path
 from fontTools.ttLib import TTFont
 
 PAGE_FILES = ['style.css', 'manifest.webmanifest']
-# The page's modules, in an order where each comes after those it imports; the static
-# folder gets them as one module, app.js (one request instead of ten).
-MODULES = ['binding.js', 'dialogs.js', 'keys.js', 'imenotice.js', 'layout.js', 'touchlayout.js', 'fit.js', 'panes.js', 'view.js',
-           'tutor.js', 'main.js']
-LOCAL_IMPORT = re.compile(r"^import \{[^}]*\} from '\./[a-z]+\.js';\n", re.M)
+# The page's entry module (index.html's script) and the service worker, which the build
+# writes with its list of files; every other module of web/page is preloaded.
+ENTRY = 'main.js'
+SERVICE_WORKER = 'sw.js'
 ART = ['background.jpg', 'button-about.png', 'button-start.png', 'check.png', 'cross.png', 'title.jpg']
 ICONS = ['icon-16.png', 'icon-32.png', 'icon-48.png', 'icon-64.png', 'icon-128.png', 'icon-256.png']
 
@@ -41,21 +44,14 @@ def write(dst: Path, text: str) -> None:
         dst.write_text(text, encoding='utf-8')
 
 
-def bundle(page: Path) -> str:
-    """The page's modules as one: imports between them dropped, their exports plain
-    declarations (their top-level names do not clash)."""
-    parts = []
-    for name in MODULES:
-        text = LOCAL_IMPORT.sub('', (page / name).read_text(encoding='utf-8'))
-        text = re.sub(r'^export (?=(async )?(function|class|const|let) )', '', text, flags=re.M)
-        if re.search(r"^(import|export) .*'\./(?!tarnwick\.js)", text, re.M):
-            raise SystemExit(f'{name}: an import or export the bundle cannot take')
-        parts.append(f'// ---- {name}\n{text}')
-    # The module's own import goes first.
-    body = '\n'.join(parts)
-    imports = re.findall(r"^import .* from '\./tarnwick\.js';\n", body, re.M)
-    body = re.sub(r"^import .* from '\./tarnwick\.js';\n", '', body, flags=re.M)
-    return ''.join(dict.fromkeys(imports)) + body
+def preload_modules(html: str, modules: list) -> str:
+    """The page with a modulepreload link for the WebAssembly module's loader and each of
+    `modules`: the browser fetches them side by side with the entry module instead of one
+    import after another."""
+    if '__MODULE_PRELOADS__' not in html or f'<script type="module" src="{ENTRY}"></script>' not in html:
+        raise SystemExit(f'index.html: no place for the modules\' preloads or no {ENTRY} to start')
+    links = '\n'.join(f'<link rel="modulepreload" href="{name}">' for name in ['tarnwick.js', *modules])
+    return html.replace('__MODULE_PRELOADS__', links)
 
 
 def allow_inline_scripts(html: str) -> str:
@@ -69,17 +65,22 @@ def allow_inline_scripts(html: str) -> str:
     return html.replace('__INLINE_SCRIPTS__', hashes)
 
 
-def main(root: Path, module_dir: Path, ttf: Path, site: Path) -> None:
+def main(root: Path, module_dir: Path, ttf: Path, site: Path, lessons_folder: str) -> None:
+    if not re.fullmatch(r'[A-Za-z0-9_-]+', lessons_folder):
+        raise SystemExit(f'{lessons_folder!r}: not a folder name the page can ask for as it is')
     site.mkdir(parents=True, exist_ok=True)
     page = root / 'web' / 'page'
     for name in PAGE_FILES:
         copy(page / name, site / name)
-    write(site / 'app.js', bundle(page))
+    # The page's modules as they are.
+    modules = sorted(p.name for p in page.glob('*.js') if p.name != SERVICE_WORKER)
+    for name in modules:
+        copy(page / name, site / name)
     html = (page / 'index.html').read_text(encoding='utf-8')
-    html = re.sub(r'<link rel="modulepreload" href="(?!tarnwick\.js)[a-z]+\.js">\n', '', html)
-    html = html.replace('<script type="module" src="main.js"></script>', '<script type="module" src="app.js"></script>')
-    if 'src="app.js"' not in html:
-        raise SystemExit('index.html: no main.js to replace')
+    html = preload_modules(html, [m for m in modules if m != ENTRY])
+    if '__LESSONS__' not in html:
+        raise SystemExit('index.html: no preload of the lessons\' list')
+    html = html.replace('__LESSONS__', lessons_folder)
     html = allow_inline_scripts(html)
     write(site / 'index.html', html)
     for name in ('tarnwick.js', 'tarnwick.wasm'):
@@ -99,14 +100,14 @@ def main(root: Path, module_dir: Path, ttf: Path, site: Path) -> None:
 
     lessons = sorted((root / 'lessons').glob('[0-9][0-9] *.txt'))
     index = [{'name': p.stem, 'file': p.name} for p in lessons]
-    (site / 'lessons').mkdir(exist_ok=True)
+    folder = site / lessons_folder
+    folder.mkdir(exist_ok=True)
     for p in lessons:
-        copy(p, site / 'lessons' / p.name)
-    copy(root / 'lessons' / 'README.md', site / 'lessons' / 'README.md')
-    (site / 'lessons' / 'index.json').write_text(json.dumps(index, ensure_ascii=False, indent=1) + '\n',
-                                                 encoding='utf-8')
+        copy(p, folder / p.name)
+    copy(root / 'lessons' / 'README.md', folder / 'README.md')
+    write(folder / 'index.json', json.dumps(index, ensure_ascii=False, indent=1) + '\n')
 
-    WRITTEN.update({woff2, site / 'lessons' / 'index.json', site / 'sw.js'})
+    WRITTEN.update({woff2, site / SERVICE_WORKER})
     # Files of earlier builds whose source is gone (a lesson renamed) leave the folder.
     for p in list(site.rglob('*')):
         if p.is_file() and p not in WRITTEN:
@@ -120,11 +121,13 @@ def main(root: Path, module_dir: Path, ttf: Path, site: Path) -> None:
         digest.update(name.encode())
         digest.update((site / name).read_bytes())
     files = ['./'] + [n for n in kept if n != 'index.html'] + ['index.html']
-    sw = (page / 'sw.js').read_text(encoding='utf-8')
+    sw = (page / SERVICE_WORKER).read_text(encoding='utf-8')
     sw = sw.replace('__VERSION__', digest.hexdigest()[:16]).replace(
         '__FILES__', json.dumps(files, ensure_ascii=False))
-    (site / 'sw.js').write_text(sw, encoding='utf-8')
+    (site / SERVICE_WORKER).write_text(sw, encoding='utf-8')
 
 
 if __name__ == '__main__':
-    main(*(Path(a).resolve() for a in sys.argv[1:5]))
+    if len(sys.argv) != 6:
+        raise SystemExit(__doc__)
+    main(*(Path(a).resolve() for a in sys.argv[1:5]), sys.argv[5])

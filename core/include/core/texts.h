@@ -18,6 +18,10 @@ inline constexpr char16_t kProgramTitle[] = u"Velmora";
 // reason in cannotOpenMessage), whichever edition looked for it.
 inline constexpr char16_t kFileMissing[] = u"文件不存在。";
 
+// The folder of the course's lessons, beside the program: the web edition's program
+// folder, whose lessons its Open File dialog lists.
+inline constexpr char16_t kLessonsFolder[] = u"lessons";
+
 // Captions of lbtime and lbshudu set when a run starts (no leading blank, unlike the
 // captions the timer writes).
 inline constexpr char16_t kClockStartCaption[] = u"0:00:00";

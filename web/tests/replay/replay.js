@@ -7,12 +7,8 @@
 // as keydowns with key code 229 and the box's beforeinput/input (insertText,
 // deleteContentBackward), F1 and PageDown as taps on 提示 and 跳过.
 import createReplay from './tarnwick_replay.js';
+import { KEY_BUTTONS } from './keys.js';
 import { startTutor } from './tutor.js';
-
-// The buttons a touch screen has for keys its keyboard lacks (F1, PageDown).
-const TOUCH_BUTTONS = { 112: 'cmdHint', 34: 'cmdSkip' };
-const KEYS = { 8: 'Backspace', 13: 'Enter', 27: 'Escape', 34: 'PageDown', 37: 'ArrowLeft', 38: 'ArrowUp',
-  39: 'ArrowRight', 40: 'ArrowDown', 112: 'F1' };
 
 // The key code a key press of character `c` carries (a letter's is its upper case).
 function keyCodeOfChar(c) {
@@ -37,6 +33,12 @@ class PageDriver {
   constructor(page, setClock, touch) {
     this.page = page;
     this.touch = touch;
+    // The key events' names of the run's key codes, and the buttons a touch screen has
+    // for keys its keyboard lacks (F1, PageDown), by key code.
+    const keys = page.layout.keys;
+    this.keyNames = Object.fromEntries(Object.entries(keys).map(([name, code]) => [code, name]));
+    this.touchButtons = Object.fromEntries(KEY_BUTTONS.map(([id, name]) => [keys[name], id]));
+    this.backspace = keys.Backspace;
     this.setClockValue = setClock;
     this.$ = (id) => document.getElementById(id);
     this.pendingText = null;
@@ -83,21 +85,21 @@ class PageDriver {
   pressKey(code) {
     const input = this.$('txtInput');
     if (input.disabled) return;
-    if (this.touch && TOUCH_BUTTONS[code]) {
-      this.$(TOUCH_BUTTONS[code]).click();
+    if (this.touch && this.touchButtons[code]) {
+      this.$(this.touchButtons[code]).click();
       return;
     }
     // Backspace in an empty box: a phone's keyboard has nothing to delete and sends the
     // key itself, with its code.
-    if (this.touch && code === 8 && input.value !== '') {
+    if (this.touch && code === this.backspace && input.value !== '') {
       keyDown(input, 'Unidentified', 229);
       if (!input.dispatchEvent(new InputEvent('beforeinput', { inputType: 'deleteContentBackward', bubbles: true, cancelable: true }))) return;
       input.value = input.value.slice(0, -1);
       input.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward', bubbles: true }));
       return;
     }
-    if (!keyDown(input, KEYS[code], code)) return;
-    if (code === 8 && input.value !== '') {
+    if (!keyDown(input, this.keyNames[code], code)) return;
+    if (code === this.backspace && input.value !== '') {
       input.value = input.value.slice(0, -1);
       input.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward', bubbles: true }));
     }
@@ -158,7 +160,7 @@ async function main() {
   let driver = null;
   const page = await startTutor(document, {
     createModule: createReplay,
-    lessons: [],
+    lessons: () => [],
     clock: () => now,
   });
   driver = new PageDriver(page, (s) => { now = s; }, params.get('via') === 'touch');
