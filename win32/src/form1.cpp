@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "core/stdfont.h"
 #include "core/texts.h"
 #include "frmabout.h"
 #include "resources.h"
@@ -18,17 +19,6 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"TarnwickForm1";
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-
-// The pane font: Sorvane, 36 points, regular, character set 0.
-StdFont paneFont()
-{
-    StdFont f;
-    f.Name = std::u16string(layout::kPaneFont.face);
-    f.Size = StdFont::points(layout::kPaneFont.points);
-    f.Weight = std::int16_t(layout::kPaneFont.weight);
-    f.Charset = std::int16_t(layout::kPaneFont.charset);
-    return f;
-}
 
 // A copy of a bitmap at `width` x `height`, for the screen that `like` draws on.
 HBITMAP scaledBitmap(HDC like, HBITMAP source, int width, int height)
@@ -204,7 +194,7 @@ void Form1::Form_Load()
 {
     // The rotated font of both panes, from Picture1's font, turned by 270 degrees.
     RotFont = std::make_unique<CLogFont>();
-    const StdFont pane = paneFont();
+    const core::StdFont pane(layout::kPaneFont);
     RotFont->setLogFont(&pane);
     RotFont->setRotation(270.0f);
     controls::setGlyphPaneFont(control(kPicture1), RotFont->Handle());
