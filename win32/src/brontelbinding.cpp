@@ -32,40 +32,25 @@ extern "C" __attribute__((noinline)) const char *tarnwick_call_fQuorrin(
     return convert(text, wordCount);
 }
 
-void BrontelBinding::bind()
+std::u16string BrontelBinding::bind()
 {
-    m_tried = true;
     const std::wstring path = libraryPath();
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        m_failure = core::libraryMissingMessage(u16(path));
-        return;
-    }
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return core::libraryMissingMessage(u16(path));
     // A full path: the loader takes this file, and looks for what it needs beside it.
     m_module = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-    if (!m_module) {
-        m_failure = core::libraryNotLoadedMessage(u16(path), systemMessage(GetLastError()));
-        return;
-    }
+    if (!m_module)
+        return core::libraryNotLoadedMessage(u16(path), systemMessage(GetLastError()));
     m_fQuorrin = reinterpret_cast<Convert>(reinterpret_cast<void *>(GetProcAddress(m_module, "fQuorrin")));
     if (!m_fQuorrin)
-        m_failure = core::libraryWithoutExportMessage(u16(path));
+        return core::libraryWithoutExportMessage(u16(path));
+    return {};
 }
 
-const char *BrontelBinding::fQuorrin(const char *text, std::int32_t *wordCount)
+const char *BrontelBinding::call(const char *text, std::int32_t *wordCount)
 {
-    if (!m_tried)
-        bind();
-    if (!m_fQuorrin)
-        return nullptr;
     return tarnwick_call_fQuorrin(m_fQuorrin, text, wordCount);
-}
-
-std::u16string BrontelBinding::takeFailure()
-{
-    std::u16string failure;
-    failure.swap(m_failure);
-    return failure;
 }
 
 } // namespace win32

@@ -11,27 +11,24 @@
 
 namespace win32 {
 
-class BrontelBinding : public core::Converter
+class BrontelBinding : public core::LibraryConverter
 {
 public:
     // `folder`: where Brontel.dll lies (the program's folder), without a final backslash.
     explicit BrontelBinding(std::wstring folder) : m_folder(std::move(folder)) {}
 
-    const char *fQuorrin(const char *text, std::int32_t *wordCount) override;
-    std::u16string takeFailure() override;
-
     std::wstring libraryPath() const { return m_folder + L"\\Brontel.dll"; }
 
-private:
-    void bind();
+protected:
+    std::u16string bind() override;
+    const char *call(const char *text, std::int32_t *wordCount) override;
 
+private:
     std::wstring m_folder;
     HMODULE m_module = nullptr;
     // The entry point's own convention (__stdcall on 32-bit Windows).
     using Convert = const char *(BRONTEL_CALL *)(const char *, std::int32_t *);
     Convert m_fQuorrin = nullptr;
-    bool m_tried = false;
-    std::u16string m_failure;
 };
 
 // Calls the converter through the pointer bound by name. A function of its own, so that

@@ -1,24 +1,14 @@
+// Before windows.h: wingdi.h makes macros of the character set and precision names the
+// record's header declares.
+#include "core/logfont.h"
+
 #include "clogfont.h"
 
-#include "core/codepage.h"
-
-#include <cmath>
 #include <cstring>
-#include <limits>
-#include <stdexcept>
 
 namespace win32 {
 
 namespace {
-
-// The nearest integer, ties to even, as a 32-bit field; overflow is an error.
-LONG nearestLong(double value, const char *field)
-{
-    const double r = std::nearbyint(value);   // the default rounding mode: ties to even
-    if (!(r >= double(std::numeric_limits<LONG>::min()) && r <= double(std::numeric_limits<LONG>::max())))
-        throw std::overflow_error(std::string("CLogFont: ") + field + " does not fit in 32 bits");
-    return LONG(r);
-}
 
 // The screen's vertical resolution, read from the desktop window's device context.
 int screenDpi()
@@ -28,6 +18,28 @@ int screenDpi()
     const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
     ReleaseDC(desktop, dc);
     return dpi;
+}
+
+// The core's record as GDI's structure, field by field.
+LOGFONTA toLogFontA(const core::LogFont &r)
+{
+    LOGFONTA lf{};
+    lf.lfHeight = r.lfHeight;
+    lf.lfWidth = r.lfWidth;
+    lf.lfEscapement = r.lfEscapement;
+    lf.lfOrientation = r.lfOrientation;
+    lf.lfWeight = r.lfWeight;
+    lf.lfItalic = r.lfItalic;
+    lf.lfUnderline = r.lfUnderline;
+    lf.lfStrikeOut = r.lfStrikeOut;
+    lf.lfCharSet = r.lfCharSet;
+    lf.lfOutPrecision = r.lfOutPrecision;
+    lf.lfClipPrecision = r.lfClipPrecision;
+    lf.lfQuality = r.lfQuality;
+    lf.lfPitchAndFamily = r.lfPitchAndFamily;
+    static_assert(sizeof lf.lfFaceName == sizeof r.lfFaceName);
+    std::memcpy(lf.lfFaceName, r.lfFaceName, sizeof lf.lfFaceName);
+    return lf;
 }
 
 } // namespace
@@ -41,50 +53,13 @@ void CLogFont::release()
     m_handle = nullptr;
 }
 
-LOGFONTA CLogFont::record(const StdFont &font, float rotation, int dpi)
-{
-    LOGFONTA lf{};
-    // Points times dots per inch in fixed point, negated: a character (em) height.
-    const std::int64_t product = font.Size * dpi;   // ten-thousandths
-    lf.lfHeight = nearestLong(-double(product) / 10000.0 / 72.0, "the height");
-    lf.lfWidth = 0;
-    lf.lfEscapement = nearestLong(double(rotation) * 10.0, "the escapement");
-    lf.lfOrientation = lf.lfEscapement;
-    lf.lfWeight = font.Weight;
-    lf.lfItalic = font.Italic ? 255 : 0;
-    lf.lfUnderline = font.Underline ? 255 : 0;
-    lf.lfStrikeOut = font.Strikethrough ? 255 : 0;
-    if (font.Charset < 0 || font.Charset > 255)
-        throw std::overflow_error("CLogFont: the character set lies outside 0 to 255");
-    // Turned by a whole number of degrees that is no multiple of 360?
-    const double degrees = std::nearbyint(double(rotation));
-    const bool turned = std::fmod(degrees, 360.0) != 0;
-    lf.lfCharSet = BYTE(font.Charset);
-    if (lf.lfCharSet == OEM_CHARSET && turned)
-        lf.lfCharSet = ANSI_CHARSET;
-    lf.lfOutPrecision = turned ? OUT_TT_ONLY_PRECIS : OUT_DEFAULT_PRECIS;
-    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    lf.lfQuality = PROOF_QUALITY;
-    lf.lfPitchAndFamily = 0;
-    // The face name in the 8-bit code page; one that does not fit GDI's field with its
-    // NUL loses characters at its end (whole ones).
-    std::u16string name = font.Name;
-    std::string face = core::toAnsi(name);
-    while (face.size() > sizeof lf.lfFaceName - 1) {
-        name.pop_back();
-        face = core::toAnsi(name);
-    }
-    std::memcpy(lf.lfFaceName, face.data(), face.size());
-    return lf;
-}
-
 HFONT CLogFont::build() const
 {
-    const LOGFONTA lf = record(*m_font, m_rotation, screenDpi());
+    const LOGFONTA lf = toLogFontA(core::logFontRecord(*m_font, m_rotation, screenDpi()));
     return CreateFontIndirectA(&lf);
 }
 
-void CLogFont::setLogFont(const StdFont *font)
+void CLogFont::setLogFont(const core::StdFont *font)
 {
     release();
     if (!font) {

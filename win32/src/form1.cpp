@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "core/stdfont.h"
 #include "core/texts.h"
 #include "frmabout.h"
 #include "resources.h"
@@ -18,17 +19,6 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"TarnwickForm1";
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-
-// The pane font: Sorvane, 36 points, regular, character set 0.
-StdFont paneFont()
-{
-    StdFont f;
-    f.Name = std::u16string(layout::kPaneFont.face);
-    f.Size = StdFont::points(layout::kPaneFont.points);
-    f.Weight = std::int16_t(layout::kPaneFont.weight);
-    f.Charset = std::int16_t(layout::kPaneFont.charset);
-    return f;
-}
 
 // A copy of a bitmap at `width` x `height`, for the screen that `like` draws on.
 HBITMAP scaledBitmap(HDC like, HBITMAP source, int width, int height)
@@ -94,22 +84,26 @@ Form1::~Form1()
 {
     if (m_hwnd)
         DestroyWindow(m_hwnd);
-    for (HFONT f : m_fonts)
+    for (const auto &[description, f] : m_fonts)
         DeleteObject(f);
     for (HBITMAP b : m_pictures)
         DeleteObject(b);
     DeleteObject(m_backdrop);
 }
 
-HFONT Form1::font(const layout::Font &f)
+HFONT Form1::font(const layout::Font *f)
 {
-    m_fonts.push_back(m_screen.createFont(f));
-    return m_fonts.back();
+    if (!f)
+        f = &layout::kWindowFont;
+    for (const auto &[description, made] : m_fonts)
+        if (description == f)
+            return made;
+    m_fonts.emplace_back(f, m_screen.createFont(*f));
+    return m_fonts.back().second;
 }
 
 void Form1::createControls()
 {
-    using controls::LabelStyle;
     HDC screenDc = GetDC(m_hwnd);
     HBITMAP background = loadBitmap(m_instance, IDB_BACKGROUND);
     BITMAP bm{};
@@ -119,14 +113,44 @@ void Form1::createControls()
     ReleaseDC(m_hwnd, screenDc);
 
     const int scriptX = m_screen.scaled(layout::kScriptX), scriptY = m_screen.scaled(layout::kScriptY);
-    // Windowed controls first: a child made earlier lies above the ones made later.
-    controls::createGlyphPane(m_hwnd, kPicture2, m_screen.rect(layout::Picture2), scriptX, scriptY);
+    // In the table's order, which makes the windowed controls (the panes and the input
+    // box) first: a child made earlier lies above the ones made later.
+    for (const layout::Control &c : layout::kMainControls) {
+        const int id = controlId(c.name);
+        const RECT r = m_screen.rect(c.rect);
+        switch (c.kind) {
+        case layout::Kind::GlyphPane:
+            // Its font is the rotated one, made from this control's font (Form_Load).
+            table::applyState(controls::createGlyphPane(m_hwnd, id, r, scriptX, scriptY), c);
+            break;
+        case layout::Kind::TextBox:
+            createInput(c, id);
+            break;
+        case layout::Kind::Label:
+        case layout::Kind::Block:
+            table::applyState(controls::createLabel(m_hwnd, id, r, wide(c.caption),
+                                                    table::labelStyle(c, font(c.font), m_screen), this),
+                              c);
+            break;
+        case layout::Kind::Image:
+        case layout::Kind::Button:
+            m_pictures.push_back(table::loadPicture(m_instance, c.picture));
+            table::createPicture(m_hwnd, id, c, m_pictures.back(), m_screen);
+            break;
+        case layout::Kind::PushButton:
+            break;   // the main window has none
+        }
+    }
+}
 
-    const RECT in = m_screen.rect(layout::txtInput);
-    m_input = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_DISABLED | ES_AUTOHSCROLL, in.left, in.top,
-                              in.right - in.left, in.bottom - in.top, m_hwnd,
-                              reinterpret_cast<HMENU>(INT_PTR(kTxtInput)), m_instance, nullptr);
-    HFONT inputFont = font(layout::kInputFont);
+void Form1::createInput(const layout::Control &c, int id)
+{
+    const RECT in = m_screen.rect(c.rect);
+    m_input = CreateWindowExW(0, L"EDIT", wide(c.caption).c_str(),
+                              WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | table::stateStyle(c), in.left, in.top,
+                              in.right - in.left, in.bottom - in.top, m_hwnd, reinterpret_cast<HMENU>(INT_PTR(id)),
+                              m_instance, nullptr);
+    HFONT inputFont = font(c.font);
     SendMessageW(m_input, WM_SETFONT, reinterpret_cast<WPARAM>(inputFont), FALSE);
     {
         // One line of text, centred in the box's field.
@@ -145,66 +169,13 @@ void Form1::createControls()
     SetWindowLongPtrW(m_input, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     m_editProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(m_input, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(inputProc)));
-
-    controls::createGlyphPane(m_hwnd, kPicture1, m_screen.rect(layout::Picture1), scriptX, scriptY);
-
-    // The letter blocks: each shows one step of the column, a pixel of the ground
-    // between neighbours.
-    LabelStyle blockStyle;
-    blockStyle.font = font(layout::kBlockFont);
-    blockStyle.fore = core::blockcolour::kNeutral;
-    blockStyle.autoSize = true;
-    blockStyle.maxHeight = m_screen.px(layout::kBlockPitch) - 1;
-    for (int p : {12, 11, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
-        const layout::Rect r{layout::kBlockLeft, layout::kBlockTops[std::size_t(p - 1)], layout::kBlockWidth,
-                             layout::kBlockHeight};
-        controls::createLabel(m_hwnd, kBlockIds + p, m_screen.rect(r), wide(layout::kBlockCaption), blockStyle, this);
-    }
-
-    LabelStyle windowFont;
-    windowFont.font = font(layout::kWindowFont);
-    ShowWindow(controls::createLabel(m_hwnd, kLabel2, m_screen.rect(layout::Label2), L"", windowFont, this), SW_HIDE);
-
-    const std::array<int, 4> pictureIds = {IDB_BUTTON_START, IDB_BUTTON_ABOUT, IDB_CHECK, IDB_CROSS};
-    for (std::size_t i = 0; i < pictureIds.size(); ++i)
-        m_pictures[i] = loadBitmap(m_instance, pictureIds[i]);
-    // Each picture at its own size, scaled to the screen.
-    const auto pictureRect = [this](const layout::Rect &r, HBITMAP b) {
-        BITMAP info{};
-        GetObjectW(b, sizeof info, &info);
-        const RECT at = m_screen.rect(r);
-        return RECT{at.left, at.top, at.left + m_screen.scaled(info.bmWidth), at.top + m_screen.scaled(info.bmHeight)};
-    };
-    ShowWindow(controls::createPicture(m_hwnd, kImage1, pictureRect(layout::Image1, m_pictures[2]), m_pictures[2], false),
-               SW_HIDE);
-    ShowWindow(controls::createPicture(m_hwnd, kImage2, pictureRect(layout::Image2, m_pictures[3]), m_pictures[3], false),
-               SW_HIDE);
-    controls::createPicture(m_hwnd, kImgAbout, pictureRect(layout::ImgAbout, m_pictures[1]), m_pictures[1], true);
-    controls::createPicture(m_hwnd, kImgStart, pictureRect(layout::ImgStart, m_pictures[0]), m_pictures[0], true);
-
-    LabelStyle status;
-    status.font = font(layout::kStatusFont);
-    status.align = DT_RIGHT;
-    LabelStyle clock = status;
-    clock.autoSize = true;
-    controls::createLabel(m_hwnd, kLbtime, m_screen.rect(layout::lbtime), wide(core::kClockStartCaption), clock, this);
-    controls::createLabel(m_hwnd, kLbshudu, m_screen.rect(layout::lbshudu), wide(core::kSpeedStartCaption), status, this);
-    controls::createLabel(m_hwnd, kLbZql, m_screen.rect(layout::lbZql), L"", status, this);
-
-    LabelStyle holder;
-    holder.font = font(layout::kInputFont);
-    controls::createLabel(m_hwnd, kLblianxi, m_screen.rect(layout::lblianxi), L"", holder, this);
-
-    LabelStyle hint;
-    hint.font = font(layout::kHintFont);
-    ShowWindow(controls::createLabel(m_hwnd, kLabel1, m_screen.rect(layout::Label1), L"", hint, this), SW_HIDE);
 }
 
 void Form1::Form_Load()
 {
     // The rotated font of both panes, from Picture1's font, turned by 270 degrees.
     RotFont = std::make_unique<CLogFont>();
-    const StdFont pane = paneFont();
+    const core::StdFont pane(*layout::find(layout::kMainControls, layout::controlName(core::Pane::Picture1))->font);
     RotFont->setLogFont(&pane);
     RotFont->setRotation(270.0f);
     controls::setGlyphPaneFont(control(kPicture1), RotFont->Handle());
@@ -351,27 +322,14 @@ LRESULT Form1::handleInput(UINT msg, WPARAM wp, LPARAM lp)
     return CallWindowProcW(m_editProc, m_input, msg, wp, lp);
 }
 
-HWND Form1::captionWindow(core::Caption label) const
-{
-    switch (label) {
-    case core::Caption::lbtime: return control(kLbtime);
-    case core::Caption::lbshudu: return control(kLbshudu);
-    case core::Caption::lbZql: return control(kLbZql);
-    case core::Caption::Label1: return control(kLabel1);
-    case core::Caption::lblianxi: return control(kLblianxi);
-    case core::Caption::Label2: return control(kLabel2);
-    }
-    return nullptr;
-}
-
 void Form1::setCaption(core::Caption label, const std::u16string &text)
 {
-    SetWindowTextW(captionWindow(label), wide(text).c_str());
+    SetWindowTextW(namedControl(layout::controlName(label)), wide(text).c_str());
 }
 
 void Form1::setLabelVisible(core::Caption label, bool visible)
 {
-    ShowWindow(captionWindow(label), visible ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(namedControl(layout::controlName(label)), visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void Form1::setBlockColour(int p, std::uint32_t bgr)
@@ -382,12 +340,12 @@ void Form1::setBlockColour(int p, std::uint32_t bgr)
 
 void Form1::setMarkVisible(core::Mark mark, bool visible)
 {
-    ShowWindow(control(mark == core::Mark::Image1 ? kImage1 : kImage2), visible ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(namedControl(layout::controlName(mark)), visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void Form1::drawScript(core::Pane pane, const std::u16string &glyphs)
 {
-    SetWindowTextW(control(pane == core::Pane::Picture1 ? kPicture1 : kPicture2), wide(glyphs).c_str());
+    SetWindowTextW(namedControl(layout::controlName(pane)), wide(glyphs).c_str());
 }
 
 void Form1::setInputText(const std::u16string &text)

@@ -7,11 +7,14 @@
 #include "controls.h"
 #include "core/practicerun.h"
 #include "screen.h"
+#include "tablecontrols.h"
 
 #include <windows.h>
 
 #include <array>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace win32 {
@@ -23,6 +26,25 @@ enum ControlId : int
     kLbtime, kLbshudu, kLbZql, kLblianxi, kLabel1,
     kBlockIds = 100
 };
+
+// The main window's controls by their names in the core's table (core::layout::kMainControls).
+inline constexpr table::IdByName kControlIds[] = {
+    {"Picture2", kPicture2}, {"txtInput", kTxtInput}, {"Picture1", kPicture1}, {"Label2", kLabel2},
+    {"Image1", kImage1}, {"Image2", kImage2}, {"ImgAbout", kImgAbout}, {"ImgStart", kImgStart},
+    {"lbtime", kLbtime}, {"lbshudu", kLbshudu}, {"lbZql", kLbZql}, {"lblianxi", kLblianxi}, {"Label1", kLabel1},
+    {"lb1", kBlockIds + 1}, {"lb2", kBlockIds + 2}, {"lb3", kBlockIds + 3}, {"lb4", kBlockIds + 4},
+    {"lb5", kBlockIds + 5}, {"lb6", kBlockIds + 6}, {"lb7", kBlockIds + 7}, {"lb8", kBlockIds + 8},
+    {"lb9", kBlockIds + 9}, {"lb10", kBlockIds + 10}, {"lb11", kBlockIds + 11}, {"lb12", kBlockIds + 12},
+};
+constexpr int controlId(std::string_view name) { return table::idOf(kControlIds, name); }
+constexpr bool everyControlNumbered()
+{
+    for (const core::layout::Control &c : core::layout::kMainControls)
+        if (!controlId(c.name))
+            return false;
+    return true;
+}
+static_assert(everyControlNumbered());
 
 class Form1 : public core::View, private controls::Backdrop
 {
@@ -69,11 +91,13 @@ private:
     void paintBehind(HWND child, HDC dc) override;
 
     void createControls();
+    void createInput(const core::layout::Control &c, int id);
     void restoreFocus();
     void Form_Load();
     void ImgAbout_Click();
-    HWND captionWindow(core::Caption label) const;
-    HFONT font(const core::layout::Font &f);
+    HWND namedControl(std::string_view name) const { return control(controlId(name)); }
+    // The font of a control of the table, made once for all that share it.
+    HFONT font(const core::layout::Font *f);
 
     HINSTANCE m_instance;
     Screen m_screen;
@@ -82,8 +106,8 @@ private:
     HWND m_input = nullptr;
     WNDPROC m_editProc = nullptr;
     HBITMAP m_backdrop = nullptr;            // the background picture at the screen's scale
-    std::array<HBITMAP, 4> m_pictures{};     // ImgStart, ImgAbout, Image1, Image2
-    std::vector<HFONT> m_fonts;
+    std::vector<HBITMAP> m_pictures;         // the pictures' bitmaps
+    std::vector<std::pair<const core::layout::Font *, HFONT>> m_fonts;
     std::unique_ptr<CLogFont> RotFont;
     bool m_settingInput = false;             // setInputText: no change to report
     bool m_swallowChar = false;              // the last key down was swallowed: so is its character

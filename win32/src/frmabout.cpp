@@ -1,10 +1,12 @@
 #include "frmabout.h"
 
 #include "controls.h"
-#include "core/layout.h"
+#include "core/controls.h"
 #include "resources.h"
+#include "tablecontrols.h"
 #include "wide.h"
 
+#include <utility>
 #include <vector>
 
 namespace win32::frmAbout {
@@ -20,21 +22,43 @@ struct State
 {
     HINSTANCE instance = nullptr;
     const Screen *screen = nullptr;
-    std::vector<HFONT> fonts;
-    HBITMAP title = nullptr;
+    std::vector<std::pair<const layout::Font *, HFONT>> fonts;
+    std::vector<HBITMAP> pictures;
     HICON icons[2] = {};
 };
 
-HFONT makeFont(State &s, const layout::Font &f)
+// The dialog's controls by their names in the core's table (core::layout::kAboutControls).
+constexpr table::IdByName kIds[] = {
+    {"cmdOK", IDOK}, {"Label2", kLabel2}, {"Label1", kLabel1}, {"Image1", kImage1},
+    {"lblDescription", kLblDescription},
+};
+constexpr bool everyControlNumbered()
 {
-    s.fonts.push_back(s.screen->createFont(f));
-    return s.fonts.back();
+    for (const layout::Control &c : layout::kAboutControls)
+        if (!table::idOf(kIds, c.name))
+            return false;
+    return true;
+}
+static_assert(everyControlNumbered());
+
+// The font of a control, made once for all that share it; nullptr is the dialog's font.
+HFONT makeFont(State &s, const layout::Font *f)
+{
+    if (!f)
+        f = &layout::kDialogFont;
+    for (const auto &[description, made] : s.fonts)
+        if (description == f)
+            return made;
+    s.fonts.emplace_back(f, s.screen->createFont(*f));
+    return s.fonts.back().second;
 }
 
-HWND child(HWND dialog, const wchar_t *cls, const std::wstring &text, DWORD style, int id, const RECT &r, HFONT font)
+HWND child(HWND dialog, const wchar_t *cls, const layout::Control &c, DWORD style, int id, const RECT &r,
+           HFONT font)
 {
-    HWND hwnd = CreateWindowExW(0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top,
-                                r.right - r.left, r.bottom - r.top, dialog, reinterpret_cast<HMENU>(INT_PTR(id)),
+    HWND hwnd = CreateWindowExW(0, cls, wide(c.caption).c_str(), WS_CHILD | table::stateStyle(c) | style, r.left,
+                                r.top, r.right - r.left, r.bottom - r.top, dialog,
+                                reinterpret_cast<HMENU>(INT_PTR(id)),
                                 reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE)), nullptr);
     if (font)
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -61,31 +85,30 @@ void build(HWND dialog, State &s)
     SendMessageW(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(s.icons[0]));
     SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(s.icons[1]));
 
-    HFONT dialogFont = makeFont(s, layout::kDialogFont);
-    HWND ok = child(dialog, L"BUTTON", wide(layout::kOkCaption), BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
-                    screen.rect(layout::cmdOK), dialogFont);
-    child(dialog, L"STATIC", wide(layout::kContactText), SS_LEFT | SS_NOPREFIX, kLabel2, screen.rect(layout::aboutLabel2),
-          dialogFont);
-    child(dialog, L"STATIC", wide(layout::kHelpText), SS_LEFT | SS_NOPREFIX, kLabel1, screen.rect(layout::aboutLabel1),
-          dialogFont);
-
-    // The title artwork at its own size, scaled, inside a single-line border.
-    s.title = static_cast<HBITMAP>(LoadImageW(s.instance, MAKEINTRESOURCEW(IDB_TITLE), IMAGE_BITMAP, 0, 0,
-                                              LR_CREATEDIBSECTION));
-    BITMAP bm{};
-    GetObjectW(s.title, sizeof bm, &bm);
-    const RECT at = screen.rect(layout::aboutImage1);
-    const RECT picture{at.left + 1, at.top + 1, at.left + 1 + screen.scaled(bm.bmWidth),
-                       at.top + 1 + screen.scaled(bm.bmHeight)};
-    controls::createPicture(dialog, kImage1, picture, s.title, false);
-    child(dialog, L"STATIC", L"", SS_BLACKFRAME, kImage1Frame,
-          RECT{at.left, at.top, picture.right + 1, picture.bottom + 1}, nullptr);
-
-    child(dialog, L"STATIC", wide(layout::kDescriptionText), SS_LEFT | SS_NOPREFIX, kLblDescription,
-          screen.rect(layout::lblDescription), makeFont(s, layout::kDescriptionFont));
-
-    SendMessageW(dialog, DM_SETDEFID, IDOK, 0);
-    SetFocus(ok);
+    for (const layout::Control &c : layout::kAboutControls) {
+        const int id = table::idOf(kIds, c.name);
+        const RECT r = screen.rect(c.rect);
+        switch (c.kind) {
+        case layout::Kind::PushButton:
+            // The default button, with the focus.
+            SetFocus(child(dialog, L"BUTTON", c, BS_DEFPUSHBUTTON | WS_TABSTOP, id, r, makeFont(s, c.font)));
+            SendMessageW(dialog, DM_SETDEFID, id, 0);
+            break;
+        case layout::Kind::Label:
+            child(dialog, L"STATIC", c, (c.align == layout::Align::Right ? SS_RIGHT : SS_LEFT) | SS_NOPREFIX, id, r,
+                  makeFont(s, c.font));
+            break;
+        case layout::Kind::Image:
+        case layout::Kind::Button:
+            s.pictures.push_back(table::loadPicture(s.instance, c.picture));
+            table::createPicture(dialog, id, c, s.pictures.back(), screen, kImage1Frame);
+            break;
+        case layout::Kind::GlyphPane:
+        case layout::Kind::TextBox:
+        case layout::Kind::Block:
+            break;   // the About window has none
+        }
+    }
 }
 
 INT_PTR CALLBACK dialogProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp)
@@ -132,9 +155,10 @@ void show(HINSTANCE instance, HWND owner, const Screen &screen)
     const std::vector<DWORD> dialog = emptyTemplate();
     DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE *>(dialog.data()), owner, dialogProc,
                             reinterpret_cast<LPARAM>(&state));
-    for (HFONT f : state.fonts)
+    for (const auto &[description, f] : state.fonts)
         DeleteObject(f);
-    DeleteObject(state.title);
+    for (HBITMAP b : state.pictures)
+        DeleteObject(b);
     for (HICON i : state.icons)
         DestroyIcon(i);
 }

@@ -1,5 +1,8 @@
-// The rotated font's record, the glyph panes' contextual alternates and the binding of
+// The rotated font's handle, the glyph panes' contextual alternates and the binding of
 // the converter library.
+// The record's header before windows.h, whose macros take some of its names.
+#include "core/logfont.h"
+
 #include "brontelbinding.h"
 #include "clogfont.h"
 #include "core/texts.h"
@@ -15,87 +18,52 @@
 namespace {
 
 using win32::CLogFont;
-using win32::StdFont;
 
-StdFont font(const char16_t *name, double points, std::int16_t charset = 0)
-{
-    StdFont f;
-    f.Name = name;
-    f.Size = StdFont::points(points);
-    f.Charset = charset;
-    return f;
-}
-
-struct RecordCase
-{
-    double points;
-    float rotation;
-    int dpi;
-    std::int16_t charset;
-    LONG height, escapement;
-    BYTE outPrecision, charsetOut;
-};
-
-// Heights and escapements round to the nearest integer, ties to the even one; the
-// character set and the precision follow whether the text is turned.
-TEST(CLogFont, RecordFromDescriptionRotationAndResolution)
-{
-    const RecordCase cases[] = {
-        {36, 270, 96, 0, -48, 2700, OUT_TT_ONLY_PRECIS, 0},
-        {36, 270, 192, 0, -96, 2700, OUT_TT_ONLY_PRECIS, 0},
-        {36, 270, 120, 0, -60, 2700, OUT_TT_ONLY_PRECIS, 0},
-        {9.375, 0, 96, 0, -12, 0, OUT_DEFAULT_PRECIS, 0},     // -12.5
-        {7.5, 0, 120, 0, -12, 0, OUT_DEFAULT_PRECIS, 0},      // -12.5
-        {12, 0.25f, 96, 0, -16, 2, OUT_DEFAULT_PRECIS, 0},    // 2.5 tenths
-        {12, 359.5f, 96, 255, -16, 3595, OUT_DEFAULT_PRECIS, 255},  // counts as 360: unturned
-        {12, 720, 96, 255, -16, 7200, OUT_DEFAULT_PRECIS, 255},
-        {12, -90, 96, 255, -16, -900, OUT_TT_ONLY_PRECIS, 0},
-        {12, 270, 96, 255, -16, 2700, OUT_TT_ONLY_PRECIS, 0},
-    };
-    for (const RecordCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.points << " pt at " << c.rotation << " degrees, " << c.dpi << " dpi");
-        const LOGFONTA lf = CLogFont::record(font(u"Sorvane", c.points, c.charset), c.rotation, c.dpi);
-        EXPECT_EQ(lf.lfHeight, c.height);
-        EXPECT_EQ(lf.lfEscapement, c.escapement);
-        EXPECT_EQ(lf.lfOrientation, c.escapement);
-        EXPECT_EQ(lf.lfOutPrecision, c.outPrecision);
-        EXPECT_EQ(lf.lfCharSet, c.charsetOut);
-        EXPECT_EQ(lf.lfQuality, PROOF_QUALITY);
-        EXPECT_STREQ(lf.lfFaceName, "Sorvane");
-    }
-    EXPECT_THROW(CLogFont::record(font(u"x", 1e12), 0, 96), std::overflow_error);
-    EXPECT_THROW(CLogFont::record(font(u"x", 12, 256), 0, 96), std::overflow_error);
-    // The face name crosses in the Chinese code page.
-    EXPECT_STREQ(CLogFont::record(font(u"宋体", 12), 0, 96).lfFaceName, "\xCB\xCE\xCC\xE5");
-    // A name too long for GDI's 32 bytes with the NUL loses whole characters at its end.
-    std::string fifteen;
-    for (int i = 0; i < 15; ++i)
-        fifteen += "\xCB\xCE";
-    EXPECT_EQ(CLogFont::record(font(u"宋宋宋宋宋宋宋宋宋宋宋宋宋宋宋宋宋", 12), 0, 96).lfFaceName, fifteen);
-}
-
-// The handle is a real GDI font of that record, rebuilt only when something changes.
-TEST(CLogFont, HandleFollowsDescriptionAndRotation)
+// The handle is a real GDI font made from the core's record of the description, the
+// rotation and the screen's resolution, every field as the record has it; it is rebuilt
+// only when something changes.
+TEST(CLogFont, HandleIsTheRecordsFontAndFollowsDescriptionAndRotation)
 {
     CLogFont f;
     f.setRotation(270);
     EXPECT_EQ(f.Handle(), nullptr);   // no description yet: only the angle is kept
-    const StdFont pane = font(u"Sorvane", 36);
+    core::StdFont pane(u"宋体", 36, 600, 134);
+    pane.setItalic(true);
+    pane.setUnderline(true);
     f.setLogFont(&pane);
     ASSERT_NE(f.Handle(), nullptr);
     LOGFONTA made{};
     ASSERT_EQ(GetObjectA(f.Handle(), sizeof made, &made), int(sizeof made));
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    const core::LogFont r = core::logFontRecord(pane, 270, dpi);
+    EXPECT_EQ(made.lfHeight, r.lfHeight);
+    EXPECT_EQ(made.lfWidth, r.lfWidth);
     EXPECT_EQ(made.lfEscapement, 2700);
     EXPECT_EQ(made.lfOrientation, 2700);
-    EXPECT_STREQ(made.lfFaceName, "Sorvane");
+    EXPECT_EQ(made.lfWeight, 600);
+    EXPECT_EQ(made.lfItalic, r.lfItalic);
+    EXPECT_EQ(made.lfUnderline, r.lfUnderline);
+    EXPECT_EQ(made.lfStrikeOut, 0);
+    EXPECT_EQ(made.lfCharSet, 134);
+    EXPECT_EQ(made.lfOutPrecision, r.lfOutPrecision);
+    EXPECT_EQ(made.lfClipPrecision, r.lfClipPrecision);
+    EXPECT_EQ(made.lfQuality, r.lfQuality);
+    EXPECT_EQ(made.lfPitchAndFamily, r.lfPitchAndFamily);
+    EXPECT_STREQ(made.lfFaceName, "\xCB\xCE\xCC\xE5");   // in the Chinese code page
     const HFONT before = f.Handle();
     f.setRotation(270);
     EXPECT_EQ(f.Handle(), before);
-    f.logFont()->Size = StdFont::points(72);   // the copy changes, the font waits for a rebuild
+    f.logFont()->setSize(72);   // the copy changes, the font waits for a rebuild
     EXPECT_EQ(f.Handle(), before);
+    f.setRotation(0);
+    ASSERT_EQ(GetObjectA(f.Handle(), sizeof made, &made), int(sizeof made));
+    EXPECT_EQ(made.lfHeight, core::logFontRecord(*f.logFont(), 0, dpi).lfHeight);
+    EXPECT_EQ(made.lfEscapement, 0);
     f.setLogFont(nullptr);
     EXPECT_EQ(f.Handle(), nullptr);
-    EXPECT_EQ(f.rotation(), 270.0f);
+    EXPECT_EQ(f.rotation(), 0.0f);
 }
 
 // The marks take their variants after the pieces the font names, and only there.

@@ -1,0 +1,50 @@
+// What the core's table of a window's controls (core/controls.h) says of a control, in
+// Win32's terms: its picture's bitmap, a label's style, a picture's place and frame, and
+// whether it is shown and enabled.
+#pragma once
+
+#include "controls.h"
+#include "core/controls.h"
+#include "screen.h"
+
+#include <windows.h>
+
+#include <string_view>
+#include <utility>
+
+namespace win32::table {
+
+using core::layout::Control;
+
+// The bitmap resource (IDB_*) of a picture, 0 for none.
+int bitmapId(core::layout::Picture picture);
+// The picture's bitmap from the resources (a DIB section), or nullptr; the caller deletes it.
+HBITMAP loadPicture(HINSTANCE instance, core::layout::Picture picture);
+
+// A label's colour, alignment and auto-size in `font`. A letter block shows one step of
+// its column: its height stops a pixel short of the pitch, so the ground shows between
+// neighbours.
+controls::LabelStyle labelStyle(const Control &c, HFONT font, const Screen &screen);
+
+// The control's picture at its own size, scaled to the screen, its top-left corner at the
+// control's; clickable for a button. With a border, the picture lies a pixel inside a
+// single-line black frame (a STATIC control of id `frameId`).
+HWND createPicture(HWND parent, int id, const Control &c, HBITMAP bitmap, const Screen &screen, int frameId = 0);
+
+// Window styles of the control's starting state (WS_VISIBLE, WS_DISABLED).
+DWORD stateStyle(const Control &c);
+// Hides or disables a control made visible and enabled, as the table starts it.
+void applyState(HWND hwnd, const Control &c);
+
+// A window's numbering of its controls by their names in the table.
+using IdByName = std::pair<std::string_view, int>;
+template <std::size_t N>
+constexpr int idOf(const IdByName (&ids)[N], std::string_view name)
+{
+    for (const IdByName &entry : ids)
+        if (entry.first == name)
+            return entry.second;
+    return 0;
+}
+
+} // namespace win32::table
