@@ -23,6 +23,7 @@ TEST(LogFontRecord, HeightRotationAndCharacterSet)
     const Case cases[] = {
         {"36pt 96dpi at 270", 36.0, 96, 270.0f, 0, -48, 2700, 7, 0},
         {"36pt 120dpi", 36.0, 120, 0.0f, 0, -60, 0, 0, 0},
+        {"36pt 192dpi at 270", 36.0, 192, 270.0f, 0, -96, 2700, 7, 0},
         {"9.375pt 96dpi, a tie to even", 9.375, 96, 0.0f, 0, -12, 0, 0, 0},
         {"7.5pt 120dpi, a tie to even", 7.5, 120, 0.0f, 0, -12, 0, 0, 0},
         {"10.5pt 96dpi", 10.5, 96, 0.0f, 134, -14, 0, 0, 134},

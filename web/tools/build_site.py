@@ -4,10 +4,10 @@ module, the artwork, the display font as WOFF2, the course's lessons with their 
 the lessons' folder, the manifest and the service worker with the list of every file it
 keeps.
 
-    build_site.py ROOT MODULE_DIR SORVANE_TTF SITE LESSONS_FOLDER
+    build_site.py ROOT MODULE_DIR SORVANE_TTF SITE
 
-LESSONS_FOLDER is the run core's name for the lessons' folder (core::kLessonsFolder),
-where the page asks for them.
+The names the page carries before its module runs (the lessons' folder, the program's
+title) are the run core's constants, read from core/include/core/texts.h.
 """
 import base64
 import hashlib
@@ -65,7 +65,17 @@ def allow_inline_scripts(html: str) -> str:
     return html.replace('__INLINE_SCRIPTS__', hashes)
 
 
-def main(root: Path, module_dir: Path, ttf: Path, site: Path, lessons_folder: str) -> None:
+def core_text(root: Path, name: str) -> str:
+    """A text constant of the run core (`inline constexpr char16_t NAME[] = u"...";`)."""
+    texts = (root / 'core' / 'include' / 'core' / 'texts.h').read_text(encoding='utf-8')
+    found = re.search(r'\b' + name + r'\[\] = u"([^"\\]*)";', texts)
+    if not found:
+        raise SystemExit(f'core/include/core/texts.h: no {name}')
+    return found.group(1)
+
+
+def main(root: Path, module_dir: Path, ttf: Path, site: Path) -> None:
+    lessons_folder = core_text(root, 'kLessonsFolder')
     if not re.fullmatch(r'[A-Za-z0-9_-]+', lessons_folder):
         raise SystemExit(f'{lessons_folder!r}: not a folder name the page can ask for as it is')
     site.mkdir(parents=True, exist_ok=True)
@@ -81,6 +91,9 @@ def main(root: Path, module_dir: Path, ttf: Path, site: Path, lessons_folder: st
     if '__LESSONS__' not in html:
         raise SystemExit('index.html: no preload of the lessons\' list')
     html = html.replace('__LESSONS__', lessons_folder)
+    if '<title>__TITLE__</title>' not in html:
+        raise SystemExit('index.html: no title to write')
+    html = html.replace('__TITLE__', core_text(root, 'kProgramTitle'))
     html = allow_inline_scripts(html)
     write(site / 'index.html', html)
     for name in ('tarnwick.js', 'tarnwick.wasm'):
@@ -128,6 +141,6 @@ def main(root: Path, module_dir: Path, ttf: Path, site: Path, lessons_folder: st
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 5:
         raise SystemExit(__doc__)
-    main(*(Path(a).resolve() for a in sys.argv[1:5]), sys.argv[5])
+    main(*(Path(a).resolve() for a in sys.argv[1:5]))
