@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 #include <chrono>
 
@@ -45,7 +46,7 @@ struct DialogAnswers : QObject {
             } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
                 if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                     edit->setText(path);
-                dialog->accept();
+                QMetaObject::invokeMethod(dialog, "accept");   // the Open button's own check
             }
         });
         watch.start(0);
