@@ -1,24 +1,14 @@
 // A font description plus a rotation, owning the one font handle built from them.
 // The tutor draws its Manchu glyph strings with a CLogFont turned by 270 degrees, so
-// that the script, which the display font draws lying on its side, runs downwards.
+// that the script, which the display font draws lying on its side, runs downwards. The
+// handle is made from the core's font request record (core::logFontRecord), which
+// raises core::OverflowError for a field that does not fit.
 #pragma once
 
-#include "StdFont.h"
-#include "platform/logfont.h"
+#include "core/stdfont.h"
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
-
-// Raised when a height, an escapement or a character set does not fit its field.
-class OverflowError : public std::overflow_error {
-public:
-    using std::overflow_error::overflow_error;
-};
-
-// Fills the font request record for a description at a rotation (degrees,
-// counter-clockwise) on a screen of dpiY vertical dots per inch. Throws OverflowError.
-platform::LogFontA fillLogFont(const StdFont &font, float rotation, int dpiY);
 
 class CLogFont {
 public:
@@ -28,10 +18,10 @@ public:
     CLogFont &operator=(const CLogFont &) = delete;
 
     // Stores a copy of NewFont (nullptr drops the description) and rebuilds the handle.
-    void setLogFont(const StdFont *NewFont);
+    void setLogFont(const core::StdFont *NewFont);
     // The stored copy, or nullptr. Changes made through it reach the handle only at the
     // next rebuild.
-    StdFont *LogFont() const { return m_font.get(); }
+    core::StdFont *LogFont() const { return m_font.get(); }
 
     // Rebuilds the handle when the angle differs from the stored one.
     void setRotation(float NewVal);
@@ -44,7 +34,7 @@ private:
     uint32_t build() const;
     void dropHandle();
 
-    std::unique_ptr<StdFont> m_font;
+    std::unique_ptr<core::StdFont> m_font;
     uint32_t m_handle = 0;
     float m_rotation = 0;
 };

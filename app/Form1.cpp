@@ -5,12 +5,11 @@
 #include "controls/PictureBox.h"
 #include "controls/TextBox.h"
 #include "controls/units.h"
-#include "core/layout.h"
+#include "core/controls.h"
 #include "core/texts.h"
-#include "desktopservices.h"
 #include "frmAbout.h"
-#include "practice/brontelbinding.h"
-#include "practice/qtext.h"
+#include "platform/qfont.h"
+#include "tablecontrols.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,40 +17,42 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-
-using controls::placed;
-using controls::twips;
-using controls::twipsRect;
+#include <utility>
 
 namespace layout = core::layout;
 
 namespace {
 
-QRect placeOf(const layout::Rect &r) { return twipsRect(r.left, r.top, r.width, r.height); }
-
-StdFont stdFont(const layout::Font &f)
-{
-    return StdFont(QString::fromUtf16(f.face.data(), qsizetype(f.face.size())), f.points, int16_t(f.weight),
-                   int16_t(f.charset));
-}
-
 const QSize kClientSize(controls::twips(layout::kMainClient.width), controls::twips(layout::kMainClient.height));
 
 QPixmap art(const char *name) { return QPixmap(QStringLiteral(":/art/") + QLatin1String(name)); }
 
+// The member that holds the control of a name.
+template <typename T>
+using Members = std::initializer_list<std::pair<std::string_view, T *Form1::*>>;
+
+template <typename T>
+bool keepIn(Form1 &form, Members<T> members, std::string_view name, QWidget *control)
+{
+    for (const auto &[n, member] : members)
+        if (n == name) {
+            form.*member = qobject_cast<T *>(control);
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
-Form1::Form1(QWidget *parent) : QWidget(parent)
+Form1::Form1(core::Services &services, QWidget *parent) : QWidget(parent), m_run(*this, services)
 {
-    setServices(nullptr, nullptr, nullptr);
-    setLibraryFolder(QString());
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf16(core::kProgramTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
-    setFont(stdFont(layout::kWindowFont).toQFont());
+    setFont(platform::toQFont(core::StdFont(layout::kWindowFont)));
 
     QIcon icon;
     for (const char *file : {"icon-16.png", "icon-32.png"}) {
@@ -88,12 +89,6 @@ void Form1::connectHandlers()
 
 void Form1::createControls()
 {
-    using namespace controls;
-    const StdFont paneFont = stdFont(layout::kPaneFont);
-
-    Picture2 = placed(new PictureBox(this), "Picture2", placeOf(layout::Picture2));
-    Picture2->setStdFont(paneFont);
-
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -104,88 +99,31 @@ void Form1::createControls()
     m_clockCatchUp->setSingleShot(true);
     m_clockCatchUp->setTimerType(Qt::PreciseTimer);
 
-    txtInput = placed(new TextBox(this), "txtInput", placeOf(layout::txtInput));
-    txtInput->setStdFont(stdFont(layout::kInputFont));
-    txtInput->setFrame(false);
-    txtInput->setEnabled(false);
+    ::createControls(layout::kMainControls, this,
+                     [this](const layout::Control &c, QWidget *control) { keep(c.name, control); });
+    m_blocks = {lb1, lb2, lb3, lb4, lb5, lb6, lb7, lb8, lb9, lb10, lb11, lb12};
+}
 
-    Picture1 = placed(new PictureBox(this), "Picture1", placeOf(layout::Picture1));
-    Picture1->setStdFont(paneFont);
-
-    const StdFont blockFont = stdFont(layout::kBlockFont);
-    auto makeBlock = [&](int p) {
-        const QByteArray name = "lb" + QByteArray::number(p);
-        auto *block = placed(new Label(this), name.constData(),
-                            twipsRect(layout::kBlockLeft, layout::kBlockTops[size_t(p - 1)],
-                                      layout::kBlockWidth, layout::kBlockHeight));
-        // The caption's cell is taller than the distance between two blocks: each block
-        // shows one step of the column, with a pixel of the ground between neighbours.
-        block->setMaximumHeight(twips(layout::kBlockPitch) - 1);
-        block->setStdFont(blockFont);
-        block->setForeColor(bgrColor(core::blockcolour::kNeutral));
-        block->setCaption(QString::fromUtf16(layout::kBlockCaption));
-        block->setAutoSize(true);
-        m_blocks[size_t(p - 1)] = block;
-        return block;
-    };
-    lb12 = makeBlock(12);
-    lb11 = makeBlock(11);
-    lb10 = makeBlock(10);
-    lb1 = makeBlock(1);
-    lb2 = makeBlock(2);
-    lb3 = makeBlock(3);
-    lb4 = makeBlock(4);
-    lb5 = makeBlock(5);
-    lb6 = makeBlock(6);
-    lb7 = makeBlock(7);
-    lb8 = makeBlock(8);
-    lb9 = makeBlock(9);
-
-    Label2 = placed(new Label(this), "Label2", placeOf(layout::Label2));
-    Label2->hide();
-
-    Image1 = placed(new ImageBox(this), "Image1", placeOf(layout::Image1));
-    Image1->setPicture(art("check.png"));
-    Image1->hide();
-    Image2 = placed(new ImageBox(this), "Image2", placeOf(layout::Image2));
-    Image2->setPicture(art("cross.png"));
-    Image2->hide();
-
-    ImgAbout = placed(new ImageBox(this), "ImgAbout", placeOf(layout::ImgAbout));
-    ImgAbout->setPicture(art("button-about.png"));
-    ImgAbout->setCursor(Qt::PointingHandCursor);
-    ImgStart = placed(new ImageBox(this), "ImgStart", placeOf(layout::ImgStart));
-    ImgStart->setPicture(art("button-start.png"));
-    ImgStart->setCursor(Qt::PointingHandCursor);
-
-    const StdFont statusFont = stdFont(layout::kStatusFont);
-    lbtime = placed(new Label(this), "lbtime", placeOf(layout::lbtime));
-    lbtime->setStdFont(statusFont);
-    lbtime->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lbtime->setCaption(QString::fromUtf16(core::kClockStartCaption));
-    lbtime->setAutoSize(true);
-
-    lbshudu = placed(new Label(this), "lbshudu", placeOf(layout::lbshudu));
-    lbshudu->setStdFont(statusFont);
-    lbshudu->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lbshudu->setCaption(QString::fromUtf16(core::kSpeedStartCaption));
-
-    lbZql = placed(new Label(this), "lbZql", placeOf(layout::lbZql));
-    lbZql->setStdFont(statusFont);
-    lbZql->setAlignment(Qt::AlignRight | Qt::AlignTop);
-
-    lblianxi = placed(new Label(this), "lblianxi", placeOf(layout::lblianxi));
-    lblianxi->setStdFont(stdFont(layout::kInputFont));
-    lblianxi->setForeColor(Qt::black);
-
-    Label1 = placed(new Label(this), "Label1", placeOf(layout::Label1));
-    Label1->setStdFont(stdFont(layout::kHintFont));
-    Label1->hide();
-
-    // Windowed controls lie above the lightweight ones, whatever their order.
-    Picture2->raise();
-    txtInput->raise();
-    Picture1->raise();
+void Form1::keep(std::string_view name, QWidget *control)
+{
+    using namespace controls;
+    const bool kept =
+        keepIn<PictureBox>(*this, {{"Picture1", &Form1::Picture1}, {"Picture2", &Form1::Picture2}}, name, control)
+        || keepIn<TextBox>(*this, {{"txtInput", &Form1::txtInput}}, name, control)
+        || keepIn<ImageBox>(*this,
+                            {{"Image1", &Form1::Image1}, {"Image2", &Form1::Image2}, {"ImgAbout", &Form1::ImgAbout},
+                             {"ImgStart", &Form1::ImgStart}},
+                            name, control)
+        || keepIn<Label>(*this,
+                         {{"lb1", &Form1::lb1}, {"lb2", &Form1::lb2}, {"lb3", &Form1::lb3}, {"lb4", &Form1::lb4},
+                          {"lb5", &Form1::lb5}, {"lb6", &Form1::lb6}, {"lb7", &Form1::lb7}, {"lb8", &Form1::lb8},
+                          {"lb9", &Form1::lb9}, {"lb10", &Form1::lb10}, {"lb11", &Form1::lb11},
+                          {"lb12", &Form1::lb12}, {"Label1", &Form1::Label1}, {"Label2", &Form1::Label2},
+                          {"lbtime", &Form1::lbtime}, {"lbshudu", &Form1::lbshudu}, {"lbZql", &Form1::lbZql},
+                          {"lblianxi", &Form1::lblianxi}},
+                         name, control);
+    Q_ASSERT_X(kept, "Form1::keep", "a control of the table without a member");
+    (void)kept;
 }
 
 controls::Label *Form1::letterBlock(int p) const
@@ -196,7 +134,7 @@ controls::Label *Form1::letterBlock(int p) const
 void Form1::Form_Load()
 {
     RotFont = std::make_unique<CLogFont>();
-    const StdFont paneFont = Picture1->stdFont();
+    const core::StdFont paneFont = Picture1->stdFont();
     RotFont->setLogFont(&paneFont);
     RotFont->setRotation(270.0f);
     m_run.Form_Load();

@@ -1,34 +1,28 @@
-// The tutor's main window: a fixed layout of controls over a background picture and the
-// rotated display font RotFont, showing a practice run of the run core.
+// The tutor's main window: the controls of core::layout::kMainControls over a background
+// picture and the rotated display font RotFont, showing a practice run of the run core.
 //
 // The window decides nothing about a run: each handler forwards its event to the
-// core::PracticeRun, and the run's calls (core::View) land on the controls. Event
-// handlers are private members named <control>_<event>. connectHandlers() connects each
-// to its control's signal by pointer to member (TextBox::change and keyDown,
-// ImageBox::click, QTimer::timeout), so a handler or signal that is renamed or gone
-// fails the build rather than a lookup by name at run time. All connections are direct:
-// a handler runs inside the call that caused the event.
+// core::PracticeRun, and the run's calls (core::View) land on the controls. What the run
+// asks of the desktop (clock, files, converter) comes from the services it is given; the
+// Open File dialog and the message boxes are the window's own. Event handlers are
+// private members named <control>_<event>. connectHandlers() connects each to its
+// control's signal by pointer to member (TextBox::change and keyDown, ImageBox::click,
+// QTimer::timeout), so a handler or signal that is renamed or gone fails the build
+// rather than a lookup by name at run time. All connections are direct: a handler runs
+// inside the call that caused the event.
 #pragma once
 
 #include "CLogFont.h"
 #include "core/practicerun.h"
 
 #include <QPixmap>
-#include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class QTimer;
-struct DesktopServices;
-
-namespace practice {
-class BrontelBinding;
-class DayClock;
-class FileChooser;
-class MessageBoxes;
-} // namespace practice
 
 namespace controls {
 class ImageBox;
@@ -37,13 +31,13 @@ class PictureBox;
 class TextBox;
 } // namespace controls
 
-class Form1 : public QWidget, private core::View, private core::Services {
+class Form1 : public QWidget, private core::View {
     Q_OBJECT
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit Form1(core::Services &services, QWidget *parent = nullptr);
     ~Form1() override;
 
-    // ---- Controls, in the order the window defines them (object names alike) ----
+    // ---- Controls, named as in the window's table (object names alike) ----
     controls::PictureBox *Picture2 = nullptr;  // typed text in Manchu script
     QTimer *Timer1 = nullptr;                  // one-second tick for clock and speed
     controls::TextBox *txtInput = nullptr;     // the learner types here
@@ -76,14 +70,6 @@ public:
     // Presents the next word of the practice file, or finishes the run at its end.
     void Lianxi();
 
-    // The Open File dialog, the message boxes and the time of day. nullptr puts the
-    // window's own (desktop) implementation back. The window does not own what it is
-    // given.
-    void setServices(practice::FileChooser *chooser, practice::MessageBoxes *messages,
-                     practice::DayClock *clock);
-    // Binds the converter library from `folder` instead of the executable's folder, at
-    // the next conversion.
-    void setLibraryFolder(const QString &folder);
     // True while a practice file is open for reading.
     bool isPracticeFileOpen() const { return m_run.isPracticeFileOpen(); }
 
@@ -114,22 +100,13 @@ private:
     void showMessage(const std::u16string &text, core::MessageIcon icon) override;
     void requestFile(const core::OpenFileRequest &request) override;
 
-    // core::Services: the desktop's clock, files and converter.
-    float secondsSinceMidnight() override;
-    std::unique_ptr<core::ByteSource> openFile(const std::u16string &path, std::u16string &error) override;
-    core::Converter &converter() override;
-    std::u16string programFolder() override;
-
     controls::Label *captionLabel(core::Caption label) const;
     void createControls();
+    // Fills the member pointer of the control named `name`.
+    void keep(std::string_view name, QWidget *control);
     void Form_Load();
 
-    std::unique_ptr<DesktopServices> m_desktop;
-    practice::FileChooser *m_chooser = nullptr;
-    practice::MessageBoxes *m_messages = nullptr;
-    practice::DayClock *m_clock = nullptr;
-    std::unique_ptr<practice::BrontelBinding> m_converter;
-    core::PracticeRun m_run{*this, *this};
+    core::PracticeRun m_run;
     std::array<controls::Label *, 12> m_blocks{};
     QTimer *m_clockCatchUp = nullptr;  // single shot: an early tick waiting for its second
     QPixmap m_background;

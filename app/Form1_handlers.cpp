@@ -3,8 +3,6 @@
 #include "Form1.h"
 
 #include "controls/TextBox.h"
-#include "desktopservices.h"
-#include "practice/brontelbinding.h"
 #include "practice/qtext.h"
 
 #include <QTimer>
@@ -12,21 +10,6 @@
 using practice::u16;
 
 Form1::~Form1() = default;
-
-void Form1::setServices(practice::FileChooser *chooser, practice::MessageBoxes *messages,
-                        practice::DayClock *clock)
-{
-    if (!m_desktop)
-        m_desktop = std::make_unique<DesktopServices>(this);
-    m_chooser = chooser ? chooser : &m_desktop->chooser;
-    m_messages = messages ? messages : &m_desktop->messages;
-    m_clock = clock ? clock : &m_desktop->clock;
-}
-
-void Form1::setLibraryFolder(const QString &folder)
-{
-    m_converter = std::make_unique<practice::BrontelBinding>(folder);
-}
 
 void Form1::ImgStart_Click() { m_run.ImgStart_Click(); }
 

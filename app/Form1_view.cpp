@@ -1,6 +1,7 @@
-// What the practice run shows, on the window's controls (core::View), and what it asks
-// of the desktop (core::Services). Each call is one plain control call; setting a text
-// here is no event of the control's.
+// What the practice run shows, on the window's controls (core::View). Each call is one
+// plain control call; setting a text here is no event of the control's. The Open File
+// dialog and the message boxes are the window's own, modal: the run hears the answer
+// before the call returns.
 #include "Form1.h"
 
 #include "controls/ImageBox.h"
@@ -9,11 +10,9 @@
 #include "controls/TextBox.h"
 #include "controls/units.h"
 #include "core/layout.h"
-#include "practice/brontelbinding.h"
+#include "dialogs.h"
 #include "practice/qtext.h"
-#include "practice/services.h"
 
-#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -99,26 +98,10 @@ void Form1::setCatchUp(int ms)
 
 void Form1::showMessage(const std::u16string &text, core::MessageIcon icon)
 {
-    m_messages->showMessage(qs(text), icon);
+    showRunMessage(this, qs(text), icon);
 }
 
 void Form1::requestFile(const core::OpenFileRequest &request)
 {
-    practice::OpenFileRequest dialog;
-    dialog.initialFolder = qs(request.initialFolder);
-    dialog.defaultExtension = qs(request.defaultExtension);
-    dialog.filter = qs(request.filter);
-    // A modal dialog: the run hears the answer before the click handler returns.
-    m_run.fileChosen(u16(m_chooser->chooseFile(dialog)));
+    m_run.fileChosen(u16(choosePracticeFile(this, request)));
 }
-
-float Form1::secondsSinceMidnight() { return m_clock->secondsSinceMidnight(); }
-
-std::unique_ptr<core::ByteSource> Form1::openFile(const std::u16string &path, std::u16string &error)
-{
-    return core::openPlainFile(path, error);
-}
-
-core::Converter &Form1::converter() { return *m_converter; }
-
-std::u16string Form1::programFolder() { return u16(QCoreApplication::applicationDirPath()); }

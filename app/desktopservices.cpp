@@ -1,80 +1,19 @@
 #include "desktopservices.h"
 
-#include "core/texts.h"
+#include "core/practicefile.h"
+#include "practice/qtext.h"
 
-#include <QFileDialog>
-#include <QHeaderView>
-#include <QMessageBox>
-#include <QStringList>
+#include <QCoreApplication>
 #include <QTime>
-#include <QTreeView>
 
-QString qtNameFilter(const QString &filter)
-{
-    const QStringList parts = filter.split(u'|');
-    QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString &description = parts[i];
-        const QString &pattern = parts[i + 1];
-        const QString tail = u'(' + pattern + u')';
-        entries << (description.endsWith(tail) ? description
-                                               : description + QStringLiteral(" (") + pattern + u')');
-    }
-    return entries.join(u";;");
-}
-
-namespace {
-
-// The detail view's columns that come in the system's language, not in Qt's catalogue:
-// Size (QLocale's "bytes") and Type (the MIME database's texts) of QFileSystemModel.
-constexpr int kSizeColumn = 1, kTypeColumn = 2;
-
-void hideUntranslatedColumns(QFileDialog &dialog)
-{
-    auto *tree = dialog.findChild<QTreeView *>();
-    if (!tree)
-        return;
-    QHeaderView *header = tree->header();
-    header->setSectionHidden(kSizeColumn, true);
-    header->setSectionHidden(kTypeColumn, true);
-    // Its menu would show them again.
-    header->setContextMenuPolicy(Qt::NoContextMenu);
-}
-
-} // namespace
-
-QString DialogFileChooser::chooseFile(const practice::OpenFileRequest &request)
-{
-    QFileDialog dialog(m_parent, QString(), request.initialFolder,
-                       qtNameFilter(request.filter));
-    // Qt's own dialog on every desktop: its texts are those of Qt's Chinese catalogue.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    hideUntranslatedColumns(dialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    // "*.txt" names the extension the dialog adds to a name typed without one.
-    QString suffix = request.defaultExtension;
-    suffix.remove(QLatin1Char('*')).remove(QLatin1Char('.'));
-    dialog.setDefaultSuffix(suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
-}
-
-void DialogMessageBoxes::showMessage(const QString &text, practice::MessageIcon icon)
-{
-    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
-    switch (icon) {
-    case practice::MessageIcon::None: boxIcon = QMessageBox::NoIcon; break;
-    case practice::MessageIcon::Exclamation: boxIcon = QMessageBox::Warning; break;
-    case practice::MessageIcon::Critical: boxIcon = QMessageBox::Critical; break;
-    }
-    QMessageBox box(boxIcon, QString::fromUtf16(core::kProgramTitle), text, QMessageBox::Ok,
-                    m_parent);
-    box.exec();
-}
-
-float SystemDayClock::secondsSinceMidnight()
+float DesktopServices::secondsSinceMidnight()
 {
     return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }
+
+std::unique_ptr<core::ByteSource> DesktopServices::openFile(const std::u16string &path, std::u16string &error)
+{
+    return core::openPlainFile(path, error);
+}
+
+std::u16string DesktopServices::programFolder() { return practice::u16(QCoreApplication::applicationDirPath()); }

@@ -1,43 +1,26 @@
-// The desktop's side of a practice run: the Open File dialog, message boxes with the
-// program's title, and the time of day from the system clock.
+// What a run asks of the desktop: the time of day from the system clock, practice files,
+// the converter library and the program's folder.
 #pragma once
 
-#include "practice/services.h"
+#include "core/services.h"
+#include "practice/brontelbinding.h"
 
-class QWidget;
+#include <QString>
 
-// "desc|pattern|desc|pattern..." to Qt's "desc (pattern);;..." name filters. A
-// description that already ends with its pattern in parentheses is kept as it is.
-QString qtNameFilter(const QString &filter);
-
-class DialogFileChooser : public practice::FileChooser {
+class DesktopServices : public core::Services
+{
 public:
-    explicit DialogFileChooser(QWidget *parent) : m_parent(parent) {}
-    QString chooseFile(const practice::OpenFileRequest &request) override;
+    // The converter library is bound from `libraryFolder`, the program's own folder when
+    // empty.
+    explicit DesktopServices(const QString &libraryFolder = QString()) : m_binding(libraryFolder) {}
 
-private:
-    QWidget *m_parent;
-};
-
-class DialogMessageBoxes : public practice::MessageBoxes {
-public:
-    explicit DialogMessageBoxes(QWidget *parent) : m_parent(parent) {}
-    void showMessage(const QString &text, practice::MessageIcon icon) override;
-
-private:
-    QWidget *m_parent;
-};
-
-class SystemDayClock : public practice::DayClock {
-public:
     float secondsSinceMidnight() override;
-};
+    std::unique_ptr<core::ByteSource> openFile(const std::u16string &path, std::u16string &error) override;
+    core::Converter &converter() override { return m_binding; }
+    std::u16string programFolder() override;
 
-// The desktop's own dialog, message boxes and clock, which the main window uses unless a
-// test puts in others.
-struct DesktopServices {
-    explicit DesktopServices(QWidget *window) : chooser(window), messages(window) {}
-    DialogFileChooser chooser;
-    DialogMessageBoxes messages;
-    SystemDayClock clock;
+    const practice::BrontelBinding &binding() const { return m_binding; }
+
+private:
+    practice::BrontelBinding m_binding;
 };

@@ -16,7 +16,7 @@ class frmAbout : public QDialog {
 public:
     explicit frmAbout(QWidget *parent = nullptr);
 
-    // Controls, in the order the window defines them (object names alike).
+    // Controls, named as in the window's table (object names alike).
     QPushButton *cmdOK = nullptr;
     controls::Label *Label2 = nullptr;          // contact line
     controls::Label *Label1 = nullptr;          // usage help

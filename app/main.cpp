@@ -1,5 +1,6 @@
 // Tarnwick: a typing tutor for the Manchu script.
 #include "Form1.h"
+#include "desktopservices.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -9,7 +10,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setUpTutorApplication();
 
-    Form1 form;
+    DesktopServices services;
+    Form1 form(services);
     form.show();
     return app.exec();
 }

@@ -11,6 +11,7 @@
 //   install_probe LESSON_LIST
 #include "Form1.h"
 #include "controls/ImageBox.h"
+#include "desktopservices.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -93,7 +94,8 @@ int main(int argc, char *argv[])
     // As the program starts.
     setUpTutorApplication();
 
-    Form1 form;
+    DesktopServices services;
+    Form1 form(services);
     form.show();
 
     QString folder;

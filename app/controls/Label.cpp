@@ -1,5 +1,7 @@
 #include "controls/Label.h"
 
+#include "platform/qfont.h"
+
 namespace controls {
 
 Label::Label(QWidget *parent) : QLabel(parent)
@@ -38,10 +40,10 @@ void Label::setAutoSize(bool on)
         fitToCaption();
 }
 
-void Label::setStdFont(const StdFont &font)
+void Label::setStdFont(const core::StdFont &font)
 {
     m_font = font;
-    setFont(font.toQFont());
+    setFont(platform::toQFont(font));
     if (m_autoSize)
         fitToCaption();
 }

@@ -3,7 +3,7 @@
 // so a handler sees the new caption before the setter's caller goes on.
 #pragma once
 
-#include "StdFont.h"
+#include "core/stdfont.h"
 
 #include <QLabel>
 
@@ -27,8 +27,8 @@ public:
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
 
-    const StdFont &stdFont() const { return m_font; }
-    void setStdFont(const StdFont &font);
+    const core::StdFont &stdFont() const { return m_font; }
+    void setStdFont(const core::StdFont &font);
 
     bool Visible() const { return !isHidden(); }
 
@@ -39,7 +39,7 @@ private:
     void fitToCaption();
 
     bool m_autoSize = false;
-    StdFont m_font;
+    core::StdFont m_font;
 };
 
 } // namespace controls

@@ -1,5 +1,9 @@
 #include "controls/PictureBox.h"
 
+#include "core/logfont.h"
+#include "platform/qfont.h"
+#include "platform/screen.h"
+
 #include <QPainter>
 
 namespace controls {
@@ -15,12 +19,17 @@ PictureBox::PictureBox(QWidget *parent)
     m_dc.setTextColour(m_fore);
 }
 
-void PictureBox::setStdFont(const StdFont &font)
+PictureBox::~PictureBox() { platform::deleteFont(m_stockFont); }
+
+void PictureBox::setStdFont(const core::StdFont &font)
 {
+    // Made first: a font whose record does not fit (core::OverflowError) changes nothing.
+    const platform::FontHandle handle = platform::createFont(core::logFontRecord(font, 0, platform::screenDpiY()));
     m_font = font;
-    setFont(font.toQFont());
-    m_stockFont.setLogFont(&m_font);
-    m_dc.setStockFont(m_stockFont.Handle());
+    setFont(platform::toQFont(font));
+    platform::deleteFont(m_stockFont);
+    m_stockFont = handle;
+    m_dc.setStockFont(m_stockFont);
 }
 
 void PictureBox::setBackColor(const QColor &c)

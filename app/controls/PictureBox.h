@@ -3,8 +3,7 @@
 // again whenever it is exposed, so covering and uncovering it loses nothing.
 #pragma once
 
-#include "CLogFont.h"
-#include "StdFont.h"
+#include "core/stdfont.h"
 #include "platform/devicecontext.h"
 
 #include <QWidget>
@@ -16,10 +15,11 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent = nullptr);
+    ~PictureBox() override;
 
     // The pane's own font: what it prints with when no other font is selected.
-    const StdFont &stdFont() const { return m_font; }
-    void setStdFont(const StdFont &font);
+    const core::StdFont &stdFont() const { return m_font; }
+    void setStdFont(const core::StdFont &font);
 
     QColor BackColor() const { return m_back; }
     void setBackColor(const QColor &c);
@@ -46,8 +46,8 @@ protected:
 private:
     void addRun(platform::TextRun run);
 
-    StdFont m_font;
-    CLogFont m_stockFont;  // the handle of the pane's own font
+    core::StdFont m_font;
+    platform::FontHandle m_stockFont = 0;  // the handle of the pane's own font
     QColor m_back;
     QColor m_fore;
     std::vector<platform::TextRun> m_runs;

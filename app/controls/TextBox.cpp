@@ -1,5 +1,7 @@
 #include "controls/TextBox.h"
 
+#include "platform/qfont.h"
+
 #include <QKeyEvent>
 
 namespace controls {
@@ -66,10 +68,10 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textChanged, this, &TextBox::change, Qt::DirectConnection);
 }
 
-void TextBox::setStdFont(const StdFont &font)
+void TextBox::setStdFont(const core::StdFont &font)
 {
     m_font = font;
-    setFont(font.toQFont());
+    setFont(platform::toQFont(font));
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)

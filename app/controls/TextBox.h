@@ -3,7 +3,7 @@
 // virtual-key code, which a handler sets to 0 to swallow the key.
 #pragma once
 
-#include "StdFont.h"
+#include "core/stdfont.h"
 
 #include <QLineEdit>
 
@@ -33,8 +33,8 @@ public:
 
     QString Text() const { return text(); }
 
-    const StdFont &stdFont() const { return m_font; }
-    void setStdFont(const StdFont &font);
+    const core::StdFont &stdFont() const { return m_font; }
+    void setStdFont(const core::StdFont &font);
 
 signals:
     void change();
@@ -44,7 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    StdFont m_font;
+    core::StdFont m_font;
 };
 
 } // namespace controls

@@ -27,16 +27,16 @@ Table &table()
 
 constexpr int kDefaultPixelSize = 16;  // for lfHeight 0
 
-QString faceName(const LogFontA &lf)
+QString faceName(const core::LogFont &lf)
 {
-    const size_t len = strnlen(lf.lfFaceName, kFaceNameSize);
+    const size_t len = strnlen(lf.lfFaceName, core::kFaceNameSize);
     const std::u16string name = core::fromAnsi(std::string_view(lf.lfFaceName, len));
     return QString(reinterpret_cast<const QChar *>(name.data()), qsizetype(name.size()));
 }
 
 } // namespace
 
-QFont qFontFromLogFont(const LogFontA &lf)
+QFont qFontFromLogFont(const core::LogFont &lf)
 {
     QFont f;
     const QString face = faceName(lf);
@@ -70,15 +70,15 @@ QFont qFontFromLogFont(const LogFontA &lf)
     f.setStrikeOut(lf.lfStrikeOut != 0);
 
     int strategy = QFont::PreferDefault;
-    if (lf.lfOutPrecision == OUT_TT_ONLY_PRECIS)
+    if (lf.lfOutPrecision == core::OUT_TT_ONLY_PRECIS)
         strategy |= QFont::ForceOutline;
-    if (lf.lfQuality == PROOF_QUALITY)
+    if (lf.lfQuality == core::PROOF_QUALITY)
         strategy |= QFont::PreferQuality;
     f.setStyleStrategy(QFont::StyleStrategy(strategy));
     return f;
 }
 
-FontHandle createFont(const LogFontA &lf)
+FontHandle createFont(const core::LogFont &lf)
 {
     Table &t = table();
     if (t.next == 0)

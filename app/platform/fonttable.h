@@ -3,7 +3,7 @@
 // Qt font and the angle behind each handle.
 #pragma once
 
-#include "platform/logfont.h"
+#include "core/logfont.h"
 
 #include <QFont>
 #include <cstdint>
@@ -21,10 +21,10 @@ struct FontObject {
 };
 
 // The Qt font a record asks for (without the angle).
-QFont qFontFromLogFont(const LogFontA &lf);
+QFont qFontFromLogFont(const core::LogFont &lf);
 
 // A new handle for the record, or 0 when the request cannot be met.
-FontHandle createFont(const LogFontA &lf);
+FontHandle createFont(const core::LogFont &lf);
 
 // Frees a handle made by createFont(). Returns false for 0 or an unknown handle.
 bool deleteFont(FontHandle handle);

@@ -154,7 +154,7 @@ private slots:
         platform::overrideScreenDpiY(96);
         PictureBox pane;
         pane.resize(61, 181);
-        pane.setStdFont(StdFont(QStringLiteral("Liberation Sans"), 18));
+        pane.setStdFont(core::StdFont(u"Liberation Sans", 18));
         CLogFont rot;
         rot.setLogFont(&pane.stdFont());
         rot.setRotation(270);

@@ -1,9 +1,12 @@
-// The desktop's dialogs behind a practice run: the Open File dialog the main window
-// runs from ImgStart, and the message boxes with the program's title.
+// The desktop behind a practice run: the Open File dialog the main window runs from
+// ImgStart, the message boxes with the program's title, and the services (clock,
+// converter, program folder).
 #include "Form1.h"
 #include "controls/ImageBox.h"
 #include "controls/TextBox.h"
 #include "desktopservices.h"
+#include "dialogs.h"
+#include "practice/qtext.h"
 #include "qttranslations.h"
 
 #include <QApplication>
@@ -49,21 +52,20 @@ private slots:
     {
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("expected");
-        QTest::newRow("none") << int(practice::MessageIcon::None) << int(QMessageBox::NoIcon);
-        QTest::newRow("exclamation") << int(practice::MessageIcon::Exclamation) << int(QMessageBox::Warning);
-        QTest::newRow("critical") << int(practice::MessageIcon::Critical) << int(QMessageBox::Critical);
+        QTest::newRow("none") << int(core::MessageIcon::None) << int(QMessageBox::NoIcon);
+        QTest::newRow("exclamation") << int(core::MessageIcon::Exclamation) << int(QMessageBox::Warning);
+        QTest::newRow("critical") << int(core::MessageIcon::Critical) << int(QMessageBox::Critical);
     }
 
     void messageBoxes()
     {
         QFETCH(int, icon);
         QFETCH(int, expected);
-        DialogMessageBoxes boxes(nullptr);
         QString title, text;
         int shownIcon = -1;
         QMessageBox::StandardButtons buttons;
         const bool seen = whileModal<QMessageBox>(
-            [&] { boxes.showMessage("练习文件共有 2个单词，\n你打对了 2个", practice::MessageIcon(icon)); },
+            [&] { showRunMessage(nullptr, "练习文件共有 2个单词，\n你打对了 2个", core::MessageIcon(icon)); },
             [&](QMessageBox *box) {
                 title = box->windowTitle();
                 text = box->text();
@@ -78,11 +80,12 @@ private slots:
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
-    // ImgStart without replaced services runs the real dialog in the program's folder;
-    // cancelling it before any run leaves the input box closed.
+    // ImgStart runs the real dialog in the program's folder; cancelling it before any
+    // run leaves the input box closed.
     void startOpensTheDialog()
     {
-        Form1 form;
+        DesktopServices services;
+        Form1 form(services);
         form.show();
         QString folder;
         QStringList filters;
@@ -110,12 +113,11 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        DialogFileChooser chooser(nullptr);
-        practice::OpenFileRequest request;
-        request.initialFolder = dir.path();
+        core::OpenFileRequest request;
+        request.initialFolder = practice::u16(dir.path());
         QString chosen;
         const bool seen = whileModal<QFileDialog>(
-            [&] { chosen = chooser.chooseFile(request); },
+            [&] { chosen = choosePracticeFile(nullptr, request); },
             [&](QFileDialog *dlg) {
                 dlg->selectFile(path);
                 static_cast<QDialog *>(dlg)->accept();  // QFileDialog::accept checks the name
@@ -138,15 +140,14 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("abc\r\n");
         f.close();
-        DialogFileChooser chooser(nullptr);
-        practice::OpenFileRequest request;
-        request.initialFolder = dir.path();
+        core::OpenFileRequest request;
+        request.initialFolder = practice::u16(dir.path());
         bool native = true;
         QList<int> hidden;
         QStringList shownHeaders;
         Qt::ContextMenuPolicy menu = Qt::DefaultContextMenu;
         const bool seen = whileModal<QFileDialog>(
-            [&] { chooser.chooseFile(request); },
+            [&] { choosePracticeFile(nullptr, request); },
             [&](QFileDialog *dlg) {
                 native = !dlg->testOption(QFileDialog::DontUseNativeDialog);
                 dlg->setViewMode(QFileDialog::Detail);
@@ -185,11 +186,19 @@ private slots:
         QCOMPARE(qtNameFilter(filter), qt);
     }
 
-    void dayClock()
+    void services()
     {
-        SystemDayClock clock;
+        DesktopServices services;
+        // The converter is bound from the program's own folder, where the dialog opens too.
+        QCOMPARE(services.binding().libraryPath(),
+                 QCoreApplication::applicationDirPath() + u'/' + practice::BrontelBinding::libraryFileName());
+        QCOMPARE(practice::qs(services.programFolder()), QCoreApplication::applicationDirPath());
+        std::u16string error;
+        QVERIFY(!services.openFile(practice::u16(QCoreApplication::applicationDirPath()), error));
+        QVERIFY(!error.empty());   // a folder is no practice file
+
         const float before = float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
-        const float now = clock.secondsSinceMidnight();
+        const float now = services.secondsSinceMidnight();
         QVERIFY(now >= 0 && now < 86400);
         // Within a second of the system's time of day (or just past midnight).
         QVERIFY2(std::abs(now - before) < 1 || before > 86399, qPrintable(QString::number(now)));

@@ -1,5 +1,6 @@
 // The main window right after load, and the About window it opens.
 #include "Form1.h"
+#include "desktopservices.h"
 #include "practice/qtext.h"
 #include "controls/ImageBox.h"
 #include "controls/Label.h"
@@ -21,6 +22,7 @@
 namespace {
 
 const QString kSong = QStringLiteral("宋体");
+const std::u16string kSongFace = u"宋体";
 
 // What one opening of the About window showed.
 struct AboutSnapshot {
@@ -60,6 +62,7 @@ AboutSnapshot snapshot(frmAbout *dlg)
 class TestForm1 : public QObject {
     Q_OBJECT
 
+    DesktopServices services;
     std::unique_ptr<Form1> form;
 
     // Clicks ImgAbout; while the modal window runs, records it and closes it with `close`.
@@ -98,7 +101,7 @@ private slots:
     void init()
     {
         platform::overrideScreenDpiY(96);
-        form = std::make_unique<Form1>();
+        form = std::make_unique<Form1>(services);
     }
     void cleanup()
     {
@@ -171,23 +174,23 @@ private slots:
 
     void fontsAndColours()
     {
-        const StdFont display(QStringLiteral("Sorvane"), 36, 400, 0);
+        const core::StdFont display(u"Sorvane", 36, 400, 0);
         QCOMPARE(form->Picture1->stdFont(), display);
         QCOMPARE(form->Picture2->stdFont(), display);
-        QCOMPARE(form->txtInput->stdFont(), StdFont(kSong, 18, 400, 134));
+        QCOMPARE(form->txtInput->stdFont(), core::StdFont(kSongFace, 18, 400, 134));
         for (int p = 1; p <= 12; ++p) {
-            QCOMPARE(form->letterBlock(p)->stdFont(), StdFont(kSong, 21.75, 400, 134));
+            QCOMPARE(form->letterBlock(p)->stdFont(), core::StdFont(kSongFace, 21.75, 400, 134));
             QCOMPARE(form->letterBlock(p)->ForeColor(), QColor(Qt::white));
             QVERIFY(form->letterBlock(p)->AutoSize());
         }
         QVERIFY(form->letterBlock(0) == nullptr && form->letterBlock(13) == nullptr);
         for (auto *l : {form->lbtime, form->lbshudu, form->lbZql}) {
-            QCOMPARE(l->stdFont(), StdFont(kSong, 10.5, 400, 134));
+            QCOMPARE(l->stdFont(), core::StdFont(kSongFace, 10.5, 400, 134));
             QVERIFY(l->alignment() & Qt::AlignRight);
         }
-        QCOMPARE(form->lblianxi->stdFont(), StdFont(kSong, 18, 400, 134));
+        QCOMPARE(form->lblianxi->stdFont(), core::StdFont(kSongFace, 18, 400, 134));
         QCOMPARE(form->lblianxi->ForeColor(), QColor(Qt::black));
-        QCOMPARE(form->Label1->stdFont(), StdFont(QStringLiteral("Times New Roman"), 18, 400, 0));
+        QCOMPARE(form->Label1->stdFont(), core::StdFont(u"Times New Roman", 18, 400, 0));
         QCOMPARE(form->Label2->font().family(), kSong);  // the window font
     }
 
@@ -205,7 +208,7 @@ private slots:
         QCOMPARE(form->RotFont->Rotation(), 270.0f);
         const uint32_t h = form->RotFont->Handle();
         QVERIFY(h != 0);
-        QCOMPARE(form->RotFont->LogFont()->Name(), QStringLiteral("Sorvane"));
+        QCOMPARE(form->RotFont->LogFont()->Name(), std::u16string(u"Sorvane"));
         QCOMPARE(form->RotFont->LogFont()->Size(), 36.0);
         QCOMPARE(platform::fontObject(h)->escapement, 2700);
         QCOMPARE(platform::fontObject(h)->font.pixelSize(), 48);
@@ -249,7 +252,7 @@ private slots:
             QCOMPARE(dlg->cmdOK->text(), QStringLiteral("好"));
             QVERIFY(dlg->cmdOK->isDefault());
             QVERIFY(!(dlg->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-            QCOMPARE(dlg->lblDescription->stdFont(), StdFont(QStringLiteral("MS Sans Serif"), 9.75, 400, 0));
+            QCOMPARE(dlg->lblDescription->stdFont(), core::StdFont(u"MS Sans Serif", 9.75, 400, 0));
             QCOMPARE(dlg->Image1->geometry(), QRect(4, 4, 302, 116));
             QTest::keyClick(dlg->focusWidget(), Qt::Key_Return);
         });

@@ -15,13 +15,13 @@ using namespace platform;
 
 namespace {
 
-LogFontA record(int height, int escapement, const char *face = "Liberation Sans")
+core::LogFont record(int height, int escapement, const char *face = "Liberation Sans")
 {
-    LogFontA lf;
+    core::LogFont lf;
     lf.lfHeight = height;
     lf.lfEscapement = lf.lfOrientation = escapement;
     lf.lfWeight = 400;
-    std::strncpy(lf.lfFaceName, face, kFaceNameSize - 1);
+    std::strncpy(lf.lfFaceName, face, core::kFaceNameSize - 1);
     return lf;
 }
 
@@ -55,10 +55,10 @@ private slots:
 
     void recordToQFont()
     {
-        LogFontA lf = record(-48, 2700, "Sorvane");
+        core::LogFont lf = record(-48, 2700, "Sorvane");
         lf.lfWeight = 700;
         lf.lfItalic = 255;
-        lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+        lf.lfOutPrecision = core::OUT_TT_ONLY_PRECIS;
         const QFont f = qFontFromLogFont(lf);
         QCOMPARE(f.pixelSize(), 48);
         QCOMPARE(f.family(), QStringLiteral("Sorvane"));

@@ -1,6 +1,8 @@
 // Whole practice runs through the main window, driven by real key events on txtInput
-// and clicks on ImgStart. The Open File dialog, the message boxes and the time of day
-// are fakes; practice files are written into a temporary folder.
+// and clicks on ImgStart; the window's own Open File dialog and message boxes are
+// answered as a learner would. The time of day is the test's; practice files are
+// written into a temporary folder. What the run computes (the score's texts, the
+// reader's fields) has its tables in the core's tests: here is what the window does.
 #include "Form1.h"
 #include "practice/qtext.h"
 #include "brontel.h"
@@ -13,7 +15,8 @@
 #include "core/codepage.h"
 #include "core/practicefile.h"
 #include "core/texts.h"
-#include "practice/services.h"
+#include "dialoganswers.h"
+#include "testservices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,34 +28,11 @@
 #include <QTimer>
 #include <QtTest>
 
-using practice::MessageIcon;
+using core::MessageIcon;
 
 namespace {
 
-struct FakeChooser : practice::FileChooser {
-    QStringList answers;  // one per dialog, front first; none left = the learner cancels
-    QList<practice::OpenFileRequest> requests;
-    QString chooseFile(const practice::OpenFileRequest &request) override
-    {
-        requests << request;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-};
-
-struct Shown {
-    QString text;
-    MessageIcon icon;
-};
-
-struct FakeMessages : practice::MessageBoxes {
-    QList<Shown> shown;
-    void showMessage(const QString &text, MessageIcon icon) override { shown.append({text, icon}); }
-};
-
-struct FakeClock : practice::DayClock {
-    float now = 36000;
-    float secondsSinceMidnight() override { return now; }
-};
+using Shown = DialogAnswers::Shown;
 
 // The converter's own answer for a word, called directly.
 QString glyphsOf(const QString &word)
@@ -78,10 +58,9 @@ class TestPracticeRun : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TestServices> services;
+    std::unique_ptr<DialogAnswers> dialogs;
     std::unique_ptr<Form1> form;
-    FakeChooser chooser;
-    FakeMessages messages;
-    FakeClock clock;
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
@@ -96,7 +75,7 @@ class TestPracticeRun : public QObject {
     void start(const QString &path)
     {
         if (!path.isEmpty())
-            chooser.answers << path;
+            dialogs->files << path;
         QTest::mouseClick(form->ImgStart, Qt::LeftButton);
     }
 
@@ -147,6 +126,16 @@ class TestPracticeRun : public QObject {
         return pane->runs().empty() ? QStringLiteral("<clear>") : pane->runs().back().text;
     }
 
+    // A fresh window whose converter library is bound from `libraryFolder`.
+    void openWindow(const QString &libraryFolder)
+    {
+        form.reset();
+        services = std::make_unique<TestServices>(libraryFolder);
+        dialogs = std::make_unique<DialogAnswers>();
+        form = std::make_unique<Form1>(*services);
+        form->show();
+    }
+
     // One tick of the real Timer1: its timeout signal, with whatever it is connected to.
     void tick() { QVERIFY(QMetaObject::invokeMethod(form->Timer1, "timeout")); }
 
@@ -161,18 +150,14 @@ private slots:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        chooser = {};
-        messages = {};
-        clock = {};
-        form = std::make_unique<Form1>();
-        form->setServices(&chooser, &messages, &clock);
-        form->setLibraryFolder(QStringLiteral(BRONTEL_DIR));
-        form->show();
+        openWindow(QStringLiteral(BRONTEL_DIR));
     }
 
     void cleanup()
     {
         form.reset();
+        dialogs.reset();
+        services.reset();
         dir.reset();
     }
 
@@ -231,13 +216,13 @@ private slots:
         // The run goes on: the box stays open and nothing was reported.
         QVERIFY(form->txtInput->isEnabled());
         QVERIFY(!form->run().bOver2);
-        QCOMPARE(messages.shown.size(), 0);
+        QCOMPARE(dialogs->shown.size(), 0);
     }
 
     // Two words, the first right and the second with a wrong first letter, to the end.
     void wholeRun()
     {
-        clock.now = 40000;
+        services->now = 40000;
         startFile("abc\r\ndef\r\n");
         QCOMPARE(form->run().Types, 1);
         QVERIFY(!form->Timer1->isActive());
@@ -245,7 +230,7 @@ private slots:
         QVERIFY(form->Timer1->isActive());
         QCOMPARE(form->run().Times, 40000.0f);
         type("xe");
-        clock.now = 40012;
+        services->now = 40012;
         tick();
         QCOMPARE(form->lbtime->Caption(), " 0:00:12");
         QCOMPARE(form->lbshudu->Caption(), " 25 CPM");  // 5 characters in 12 s
@@ -256,9 +241,9 @@ private slots:
         QCOMPARE(form->run().ATypes, 6);
         QVERIFY(form->run().bOver2);
         QCOMPARE(form->lbZql->Caption(), " 50");
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown[0].text, "练习文件共有 2个单词，\n你只打对了 1个,还需要努力！");
-        QCOMPARE(messages.shown[0].icon, MessageIcon::None);
+        QCOMPARE(dialogs->shown.size(), 1);
+        QCOMPARE(dialogs->shown[0].text, "练习文件共有 2个单词，\n你只打对了 1个,还需要努力！");
+        QCOMPARE(dialogs->shown[0].icon, MessageIcon::None);
         QVERIFY(!form->txtInput->isEnabled());
         QVERIFY(!form->Timer1->isActive());
         QVERIFY(!form->isPracticeFileOpen());
@@ -272,13 +257,13 @@ private slots:
 
         // Finished: the clock stands still, and Lianxi only clears the word holder. A
         // timer still running would tick at its short interval during the wait.
-        clock.now = 40100;
+        services->now = 40100;
         form->Timer1->setInterval(10);
         QTest::qWait(100);
         QCOMPARE(form->lbtime->Caption(), " 0:00:12");
         QCOMPARE(form->lbshudu->Caption(), " 25 CPM");
         form->Lianxi();
-        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(form->run().Types, 2);
     }
 
@@ -287,22 +272,12 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("presented");  // "!field@held" for a refused field
 
+        // The reader's fields and their encodings are the core's table; here, what the
+        // window presents of them: words, an empty word, and refused fields.
         QTest::newRow("CRLF lines") << QByteArray("abc\r\ndef\r\n") << QStringList{"abc", "def"};
-        QTest::newRow("lone CR lines") << QByteArray("abc\rdef") << QStringList{"abc", "def"};
-        QTest::newRow("comma splits a line") << QByteArray("ab,cd\n") << QStringList{"ab", "cd"};
-        QTest::newRow("quoted fields") << QByteArray("\"ab\",\"c,d\"\n\"ef\"\n") << QStringList{"ab", "c,d", "ef"};
-        QTest::newRow("leading blanks") << QByteArray("  abc\n") << QStringList{"abc"};
         QTest::newRow("blank line is an empty word") << QByteArray("abc\n\ndef\n") << QStringList{"abc", "", "def"};
-        QTest::newRow("one blank line") << QByteArray("\n") << QStringList{""};
         QTest::newRow("field with a space") << QByteArray("xy\nab cd\nef\n") << QStringList{"xy", "!ab cd@xy", "ef"};
         QTest::newRow("refused first field") << QByteArray("\"ab cd\"\nef\n") << QStringList{"!ab cd@", "ef"};
-        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF" "abc\n") << QStringList{"abc"};
-        QTest::newRow("GBK file") << QByteArray("\xC2\xFA\xCE\xC4\r\nabc\r\n") << QStringList{"满文", "abc"};
-        QTest::newRow("Notepad's Unicode file")
-            << QByteArray("\xFF\xFE" "a\0b\0\r\0\n\0\x6B\x01s\0i\0n\0", 18) << QStringList{"ab", "ūsin"};
-        QTest::newRow("NUL inside a line") << QByteArray("ab\0cd\nef\n", 9) << QStringList{"abcd", "ef"};
-        QTest::newRow("unclosed quote") << QByteArray("\"ab\ncd\nef\n") << QStringList{"ab", "cd", "ef"};
-        QTest::newRow("tab inside a word") << QByteArray("xy\nab\tcd\nef\n") << QStringList{"xy", "!ab cd@xy", "ef"};
     }
 
     // Starts the file and presses PageDown until the run finishes, noting each word.
@@ -314,10 +289,10 @@ private slots:
         QStringList seen;
         qsizetype refused = 0;
         for (int guard = 0; !form->run().bOver2 && guard < 20; ++guard) {
-            if (messages.shown.size() > refused) {
-                QCOMPARE(messages.shown.last().text, "练习文件格式不正确。");
-                QCOMPARE(messages.shown.last().icon, MessageIcon::None);
-                refused = messages.shown.size();
+            if (dialogs->shown.size() > refused) {
+                QCOMPARE(dialogs->shown.last().text, "练习文件格式不正确。");
+                QCOMPARE(dialogs->shown.last().icon, MessageIcon::None);
+                refused = dialogs->shown.size();
                 seen << "!" + practice::qs(form->run().Temp) + "@" + form->lblianxi->Caption();
                 QCOMPARE(form->txtInput->Text(), "");
                 QCOMPARE(form->run().Jishu, 0);
@@ -333,7 +308,7 @@ private slots:
         for (const QString &w : presented)
             words += !w.startsWith(u'!');
         QCOMPARE(int(form->run().Types), words);
-        QCOMPARE(messages.shown.size(), refused + 1);  // and the score
+        QCOMPARE(dialogs->shown.size(), refused + 1);  // and the score
     }
 
     void extensionCheck_data()
@@ -343,7 +318,6 @@ private slots:
         QTest::newRow("LESSON.TxT") << "LESSON.TxT" << true;
         QTest::newRow("lesson.text") << "lesson.text" << false;
         QTest::newRow("a.txt.bak") << "a.txt.bak" << false;
-        QTest::newRow("t") << "t" << false;
     }
 
     void extensionCheck()
@@ -351,25 +325,24 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, accepted);
         writeFile(name, "abc\n");
-        // "t" comes back from the dialog as a bare name, shorter than the extension.
-        const QString chosen = name == "t" ? name : dir->filePath(name);
+        const QString chosen = dir->filePath(name);
         start(chosen);
         if (accepted) {
             QCOMPARE(practice::qs(form->run().Fname), chosen);
             QCOMPARE(practice::qs(form->run().Temp), "abc");
             QVERIFY(form->txtInput->isEnabled());
-            QVERIFY(messages.shown.isEmpty());
+            QVERIFY(dialogs->shown.isEmpty());
             return;
         }
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown[0].text, "\n" + chosen + " 不是练习文本文件（*.TXT）！");
-        QCOMPARE(messages.shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(dialogs->shown.size(), 1);
+        QCOMPARE(dialogs->shown[0].text, "\n" + chosen + " 不是练习文本文件（*.TXT）！");
+        QCOMPARE(dialogs->shown[0].icon, MessageIcon::Exclamation);
         QVERIFY(!form->txtInput->isEnabled());
         QCOMPARE(form->run().Types, 0);
         // The refused name is not kept: cancelling the next dialog has no file to restart.
         QVERIFY(form->run().Fname.empty());
         start(QString());
-        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(dialogs->shown.size(), 1);
     }
 
     void cancel_data()
@@ -397,13 +370,13 @@ private slots:
         form->lbZql->setCaption(" 50");
         form->run().ATypes = 7;
         form->run().RightTypes = 2;
-        const qsizetype shownBefore = messages.shown.size();
+        const qsizetype shownBefore = dialogs->shown.size();
         start(QString());
 
-        const practice::OpenFileRequest &asked = chooser.requests.last();
-        QCOMPARE(asked.initialFolder, QCoreApplication::applicationDirPath());
-        QCOMPARE(asked.filter, "练习文件(*.txt)|*.txt");
-        QCOMPARE(asked.defaultExtension, "*.txt");
+        const DialogAnswers::Asked &asked = dialogs->asked.last();
+        QCOMPARE(asked.folder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+        QCOMPARE(asked.filters, QStringList{"练习文件(*.txt)"});
+        QCOMPARE(asked.suffix, "txt");
         QCOMPARE(practice::qs(form->run().Fname), path);
         QTEST(practice::qs(form->run().Temp), "temp");
         QTEST(int(form->run().Types), "types");
@@ -414,7 +387,7 @@ private slots:
         QCOMPARE(form->lbshudu->Caption(), "0 CPM");
         QCOMPARE(form->lbZql->Caption(), "");
         QCOMPARE(blocks(), "WWWWWWWWWWWW");
-        QCOMPARE(messages.shown.size(), shownBefore);
+        QCOMPARE(dialogs->shown.size(), shownBefore);
         QVERIFY(!form->Timer1->isActive());
     }
 
@@ -439,12 +412,12 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(float, tickAt);
         startFile("abcdefghijklmnop\n");
-        clock.now = startedAt;
+        services->now = startedAt;
         type(keys);
         QVERIFY(form->Timer1->isActive());
         QCOMPARE(form->run().Times, startedAt);
         QCOMPARE(form->Timer1->interval(), 1000);
-        clock.now = tickAt;
+        services->now = tickAt;
         tick();
         QTEST(form->lbtime->Caption(), "time");
         QTEST(form->lbshudu->Caption(), "speed");
@@ -458,26 +431,26 @@ private slots:
     void earlyTickWaitsForItsSecond()
     {
         startFile("abcdefghijklmnop\n");
-        clock.now = 36000;
+        services->now = 36000;
         type("ab");
         form->Timer1->setInterval(3600 * 1000);
         auto *catchUp = form->findChild<QTimer *>(QStringLiteral("clockCatchUp"));
         QVERIFY(catchUp);
         const QString speeds[] = {" 120 CPM", " 60 CPM", " 40 CPM"};
         for (int second = 1; second <= 3; ++second) {
-            clock.now = 36000 + float(second) - 0.04f;   // 40 ms early
+            services->now = 36000 + float(second) - 0.04f;   // 40 ms early
             const QString shown = form->lbtime->Caption();
             tick();
             QCOMPARE(form->lbtime->Caption(), shown);
             QVERIFY(catchUp->isActive());
             QVERIFY2(catchUp->remainingTime() <= 45, qPrintable(QString::number(catchUp->remainingTime())));
-            clock.now = 36000 + float(second);
+            services->now = 36000 + float(second);
             QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), practice::qs(core::clockText(second)), 500);
             QCOMPARE(form->lbshudu->Caption(), speeds[second - 1]);
             QVERIFY(form->Timer1->isActive());
             QVERIFY(!catchUp->isActive());
         }
-        clock.now = 36004 - 0.04f;
+        services->now = 36004 - 0.04f;
         tick();
         QVERIFY(catchUp->isActive());
         start(QString());   // a new start stops the clock
@@ -490,46 +463,29 @@ private slots:
     void realTimerMovesTheClock()
     {
         startFile("abcdefghijklmnop\n");
-        clock.now = 36000;
+        services->now = 36000;
         type("a");
         QVERIFY(form->Timer1->isActive());
         form->Timer1->setInterval(10);
-        clock.now = 36005;
+        services->now = 36005;
         QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), " 0:00:05", 2000);
-        clock.now = 36007;
+        services->now = 36007;
         QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), " 0:00:07", 2000);
         QCOMPARE(form->lbshudu->Caption(), " 8 CPM");   // 1 character in 7 s
     }
 
-    void finishing_data()
-    {
-        QTest::addColumn<int>("words");
-        QTest::addColumn<int>("right");
-        QTest::addColumn<QString>("accuracy");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("20 of 20") << 20 << 20 << "100" << "恭喜你,练习文件共有 20个单词，\n你打对了 20个,全对了！";
-        QTest::newRow("17 of 20") << 20 << 17 << " 85" << "练习文件共有 20个单词，\n你打对了 17个,太棒了！";
-        QTest::newRow("4 of 5") << 5 << 4 << " 80" << "练习文件共有 5个单词，\n你打对了 4个,太棒了！";
-        QTest::newRow("13 of 20") << 20 << 13 << " 65" << "练习文件共有 20个单词，\n你打对了 13个,还不错！";
-        QTest::newRow("3 of 5") << 5 << 3 << " 60" << "练习文件共有 5个单词，\n你打对了 3个,还不错！";
-        QTest::newRow("57 of 100") << 100 << 57 << " 57" << "练习文件共有 100个单词，\n你只打对了 57个,还需要努力！";
-        QTest::newRow("1 of 20") << 20 << 1 << " 5" << "练习文件共有 20个单词，\n你只打对了 1个,还需要努力！";
-        QTest::newRow("0 of 20") << 20 << 0 << " 0" << "练习文件共有 20个单词，\n你打对了 0个,怎么搞的？全错了，努力呀！";
-    }
-
-    // The finishing step, reached by PageDown on the last word with the counters set.
+    // The finishing step, reached by PageDown on the last word with the counters set:
+    // the score (the core's table has every grade) in lbZql and in a message box.
     void finishing()
     {
-        QFETCH(int, words);
-        QFETCH(int, right);
         startFile("abc\n");
-        form->run().Types = int16_t(words);
-        form->run().RightTypes = int16_t(right);
+        form->run().Types = 20;
+        form->run().RightTypes = 17;
         type("<PGDN>");
-        QTEST(form->lbZql->Caption(), "accuracy");
-        QCOMPARE(messages.shown.size(), 1);
-        QTEST(messages.shown[0].text, "message");
-        QCOMPARE(messages.shown[0].icon, MessageIcon::None);
+        QCOMPARE(form->lbZql->Caption(), " 85");
+        QCOMPARE(dialogs->shown.size(), 1);
+        QCOMPARE(dialogs->shown[0].text, "练习文件共有 20个单词，\n你打对了 17个,太棒了！");
+        QCOMPARE(dialogs->shown[0].icon, MessageIcon::None);
         QVERIFY(!form->txtInput->isEnabled());
     }
 
@@ -539,8 +495,8 @@ private slots:
         QVERIFY(form->run().bOver2);
         QCOMPARE(form->run().Types, 0);
         QCOMPARE(form->lbZql->Caption(), "");
-        QCOMPARE(messages.shown.size(), 1);
-        QVERIFY(messages.shown[0].text.contains("没有单词"));
+        QCOMPARE(dialogs->shown.size(), 1);
+        QVERIFY(dialogs->shown[0].text.contains("没有单词"));
         QVERIFY(!form->txtInput->isEnabled());
         QVERIFY(!form->isPracticeFileOpen());
         QCOMPARE(form->lblianxi->Caption(), "");
@@ -568,9 +524,9 @@ private slots:
         }
         const QString bad = dir->filePath(name);
         start(bad);
-        QCOMPARE(messages.shown.size(), 1);
-        QVERIFY2(messages.shown[0].text.contains(bad), qPrintable(messages.shown[0].text));
-        QCOMPARE(messages.shown[0].icon, MessageIcon::Critical);
+        QCOMPARE(dialogs->shown.size(), 1);
+        QVERIFY2(dialogs->shown[0].text.contains(bad), qPrintable(dialogs->shown[0].text));
+        QCOMPARE(dialogs->shown[0].icon, MessageIcon::Critical);
         QCOMPARE(form->txtInput->isEnabled(), duringRun);
         QCOMPARE(form->isPracticeFileOpen(), duringRun);
         QCOMPARE(form->txtInput->Text(), duringRun ? "a" : "");
@@ -586,17 +542,17 @@ private slots:
     void missingLibrary()
     {
         QTemporaryDir empty;
-        form->setLibraryFolder(empty.path());
+        openWindow(empty.path());
         startFile("abc\ndef\n");
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown[0].icon, MessageIcon::Critical);
-        QVERIFY(messages.shown[0].text.contains(QDir::toNativeSeparators(empty.filePath("libBrontel.so"))));
+        QCOMPARE(dialogs->shown.size(), 1);
+        QCOMPARE(dialogs->shown[0].icon, MessageIcon::Critical);
+        QVERIFY(dialogs->shown[0].text.contains(QDir::toNativeSeparators(empty.filePath("libBrontel.so"))));
         QCOMPARE(practice::qs(form->run().GlyphStr), "");
         QCOMPARE(form->Label2->Caption(), "");
         type("abcxef");
         QCOMPARE(form->run().RightTypes, 1);
         QVERIFY(form->run().bOver2);
-        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(dialogs->shown.size(), 2);
         QCOMPARE(form->lbZql->Caption(), " 50");
     }
 
@@ -651,7 +607,7 @@ private slots:
     {
         startFile("abc\nab cd\nabc\n");
         type("<PGDN>");
-        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(practice::qs(form->run().Temp), "ab cd");
         type("<F1>");
         QCOMPARE(form->Label1->Caption(), "ab cd");
@@ -680,8 +636,8 @@ private slots:
         const QByteArray huge(64 * qsizetype(core::PracticeFile::kMaxScanBytes), 'a');   // 4 MiB
         const QString path = startFile(before + huge + "\nxyz\n");
         type(keys + "<PGDN>");
-        QCOMPARE(messages.shown.size(), 1);
-        const Shown &shown = messages.shown[0];
+        QCOMPARE(dialogs->shown.size(), 1);
+        const Shown &shown = dialogs->shown[0];
         QVERIFY2(shown.text.startsWith(path + "\n不是练习文件"), qPrintable(shown.text));
         QCOMPARE(shown.icon, MessageIcon::Exclamation);
         QTEST(int(form->run().Types), "types");

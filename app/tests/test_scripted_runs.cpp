@@ -1,6 +1,7 @@
 // The run core's scripted runs (core/tests/runs/*.run), replayed against the real main
-// window: keys go to txtInput as key events, clicks to ImgStart, and what the script
-// expects is read back from the controls.
+// window: keys go to txtInput as key events, clicks to ImgStart (the window's Open File
+// dialog is given the script's file, its message boxes are read and closed), and what
+// the script expects is read back from the controls.
 #include "Form1.h"
 #include "brontel.h"
 #include "controls/ImageBox.h"
@@ -8,10 +9,11 @@
 #include "controls/PictureBox.h"
 #include "controls/TextBox.h"
 #include "controls/units.h"
+#include "dialoganswers.h"
+#include "testservices.h"
 #include "core/codepage.h"
 #include "fonts.h"
 #include "practice/qtext.h"
-#include "practice/services.h"
 #include "replay.h"
 #include "script.h"
 
@@ -60,18 +62,19 @@ Qt::Key qtKeyOf(int keyCode)
     }
 }
 
-class WindowDriver : public script::Driver, practice::FileChooser, practice::MessageBoxes, practice::DayClock
+class WindowDriver : public script::Driver
 {
 public:
     explicit WindowDriver(const QString &folder) : m_folder(folder)
     {
-        form.setServices(this, this, this);
-        form.setLibraryFolder(QStringLiteral(BRONTEL_DIR));
+        services.now = script::kClockBase;
         form.show();
         m_catchUp = form.findChild<QTimer *>(QStringLiteral("clockCatchUp"));
     }
 
-    Form1 form;
+    TestServices services{QStringLiteral(BRONTEL_DIR)};
+    DialogAnswers dialogs;
+    Form1 form{services};
 
     std::u16string pathOf(const std::string &name) override
     {
@@ -83,10 +86,11 @@ public:
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
             qFatal("cannot write %s", name.c_str());
     }
-    void setClock(float seconds) override { m_now = seconds; }
+    void setClock(float seconds) override { services.now = seconds; }
     void clickStart(const std::u16string &path) override
     {
-        m_answer = qs(path);
+        if (!path.empty())
+            dialogs.files << qs(path);
         QTest::mouseClick(form.ImgStart, Qt::LeftButton);
         // Timer1's own ticks come from the script alone.
         form.Timer1->setInterval(3600 * 1000);
@@ -126,7 +130,9 @@ public:
     std::vector<script::Message> takeMessages() override
     {
         std::vector<script::Message> out;
-        out.swap(m_messages);
+        for (const DialogAnswers::Shown &shown : dialogs.shown)
+            out.push_back({u16(shown.text), shown.icon});
+        dialogs.shown.clear();
         return out;
     }
     const core::PracticeRun &run() override { return form.run(); }
@@ -141,18 +147,9 @@ private:
     {
         return pane->runs().empty() ? std::u16string() : u16(pane->runs().back().text);
     }
-    QString chooseFile(const practice::OpenFileRequest &) override { return std::exchange(m_answer, QString()); }
-    void showMessage(const QString &text, practice::MessageIcon icon) override
-    {
-        m_messages.push_back({u16(text), icon});
-    }
-    float secondsSinceMidnight() override { return m_now; }
 
     QString m_folder;
-    QString m_answer;
-    float m_now = script::kClockBase;
     QTimer *m_catchUp = nullptr;
-    std::vector<script::Message> m_messages;
 };
 
 } // namespace

@@ -14,26 +14,43 @@
 #include "controls/PictureBox.h"
 #include "controls/TextBox.h"
 #include "figures.h"
+#include "desktopservices.h"
 #include "fonts.h"
-#include "practice/services.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 #include <chrono>
 
 namespace {
 
-struct FixedChooser : practice::FileChooser {
+// Answers the window's modal dialogs from their own event loop: the Open File dialog with
+// the bench's word file typed into its name box, a message box (the score at the end of
+// the file) with OK. Keystrokes are timed outside any dialog.
+struct DialogAnswers : QObject {
     QString path;
-    QString chooseFile(const practice::OpenFileRequest &) override { return path; }
-};
-
-struct QuietMessages : practice::MessageBoxes {
-    void showMessage(const QString &, practice::MessageIcon) override {}
+    QTimer watch;
+    DialogAnswers()
+    {
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                box->accept();
+            } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    edit->setText(path);
+                QMetaObject::invokeMethod(dialog, "accept");   // the Open button's own check
+            }
+        });
+        watch.start(0);
+    }
 };
 
 QStringList readWords(const QStringList &files)
@@ -108,17 +125,16 @@ int main(int argc, char *argv[])
     }
 
     QTemporaryDir dir;
-    FixedChooser chooser;
-    chooser.path = dir.filePath(QStringLiteral("bench.txt"));
+    DialogAnswers answers;
+    answers.path = dir.filePath(QStringLiteral("bench.txt"));
     {
-        QFile f(chooser.path);
+        QFile f(answers.path);
         if (!f.open(QIODevice::WriteOnly))
             return 1;
         f.write(words.join(u'\n').toUtf8() + '\n');
     }
-    QuietMessages messages;
-    Form1 form;
-    form.setServices(&chooser, &messages, nullptr);
+    DesktopServices services;
+    Form1 form(services);
     form.show();
     while (!form.windowHandle() || !form.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

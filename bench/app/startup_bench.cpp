@@ -9,6 +9,7 @@
 // creation, loading the libraries, and everything main() does), and the time inside the
 // child from entering main() to the first paint. One warm-up run is not counted.
 #include "Form1.h"
+#include "desktopservices.h"
 #include "figures.h"
 #include "startup.h"
 
@@ -54,7 +55,8 @@ int child(int argc, char *argv[], Clock::time_point start)
 {
     QApplication app(argc, argv);
     setUpTutorApplication();
-    Form1 form;
+    DesktopServices services;
+    Form1 form(services);
     FirstPaint watcher(start);
     form.installEventFilter(&watcher);
     form.show();

@@ -64,9 +64,11 @@ TEST(PracticeFile, Fields)
     const FieldCase cases[] = {
         {"empty file", "", {}},
         {"one blank line", "\r\n", {u""}},
+        {"one blank line LF", "\n", {u""}},
         {"two lines CRLF", "abc\r\ndef\r\n", {u"abc", u"def"}},
         {"two lines LF", "abc\ndef\n", {u"abc", u"def"}},
         {"two lines CR", "abc\rdef\r", {u"abc", u"def"}},
+        {"two lines CR, no final line end", "abc\rdef", {u"abc", u"def"}},
         {"no final line end", "abc\r\ndef", {u"abc", u"def"}},
         {"mixed line ends", "a\rb\nc\r\nd", {u"a", u"b", u"c", u"d"}},
         {"comma splits a line", "ab,cd\r\n", {u"ab", u"cd"}},
@@ -77,9 +79,11 @@ TEST(PracticeFile, Fields)
         {"inner space kept for the caller to refuse", "ab cd\r\nef\r\n", {u"ab cd", u"ef"}},
         {"quoted field keeps comma and blanks", "\" ab,cd \"\r\nef", {u" ab,cd ", u"ef"}},
         {"quoted fields on one line", "\"ab\",\"cd\"\r\n", {u"ab", u"cd"}},
+        {"quoted comma, then a quoted line", "\"ab\",\"c,d\"\n\"ef\"\n", {u"ab", u"c,d", u"ef"}},
         {"text after closing quote passed over", "\"ab\"xyz,cd\r\n\"ef\"  \r\ngh", {u"ab", u"cd", u"ef", u"gh"}},
         {"quote closes at the line end", "\"ab\r\ncd\"\r\nef", {u"ab", u"cd\"", u"ef"}},
         {"unclosed quote ends with its line", "\"ab \r\ncd\r\n\"ef\ngh", {u"ab", u"cd", u"ef", u"gh"}},
+        {"unclosed quote, LF lines", "\"ab\ncd\nef\n", {u"ab", u"cd", u"ef"}},
         {"NUL inside a line dropped", "ab\0cd\r\n\"e\0f\"\r\n\0\r\ngh"s, {u"abcd", u"ef", u"", u"gh"}},
         {"other control characters dropped", "a\x01" "b\x1A\x7F\r\ncd", {u"ab", u"cd"}},
         {"tab inside a word is a space", "ab\tcd\t\r\nef", {u"ab cd", u"ef"}},
@@ -105,6 +109,7 @@ TEST(PracticeFile, Gb18030Fallback)
         bool gb18030;
     } cases[] = {
         {"GBK from the start", gbk + "\r\nabc\r\n", {word, u"abc"}, true},
+        {"GBK 满文", "\xC2\xFA\xCE\xC4\r\nabc\r\n", {u"满文", u"abc"}, true},
         // E4 B8 AD E6 96 87, the UTF-8 of "中文", reads in GBK as 涓, U+E15F, 枃: a GBK
         // file stays GBK.
         {"GBK pair that looks like UTF-8", gbk + "\r\n\xE4\xB8\xAD\xE6\x96\x87", {word, u"涓\uE15F枃"}, true},

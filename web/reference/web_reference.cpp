@@ -12,6 +12,7 @@
 #include "controls/Label.h"
 #include "controls/PictureBox.h"
 #include "controls/units.h"
+#include "desktopservices.h"
 #include "frmAbout.h"
 #include "startup.h"
 
@@ -60,7 +61,8 @@ int main(int argc, char **argv)
     if (args.size() < 2)
         return usage();
 
-    Form1 form;
+    DesktopServices services;
+    Form1 form(services);
     form.show();
     app.processEvents();
 

@@ -2,6 +2,8 @@
 // without it, a file that does not load, a library without the export, and one that
 // echoes the bytes it is given.
 #include "brontelbinding.h"
+#include "core/practicerun.h"
+#include "qtext.h"
 
 #include <QFile>
 #include <QLibrary>
@@ -9,6 +11,30 @@
 #include <QTest>
 
 using practice::BrontelBinding;
+
+namespace {
+
+// Text converted the way the run converts it (core::convertText): in the code page, and
+// back. Empty when the library gives nothing; `count` is left alone then.
+QString convert(BrontelBinding &binding, const QString &text, qint32 &count)
+{
+    std::int32_t n = count;
+    const std::optional<std::u16string> glyphs = core::convertText(binding, practice::u16(text), n);
+    count = n;
+    return glyphs ? practice::qs(*glyphs) : QString();
+}
+
+// The failures the binding gives, taken until none is left (at most three times).
+QStringList failures(BrontelBinding &binding)
+{
+    QStringList taken;
+    for (int i = 0; i < 3; ++i)
+        if (const std::u16string f = binding.takeFailure(); !f.empty())
+            taken << practice::qs(f);
+    return taken;
+}
+
+} // namespace
 
 class TestBrontelBinding : public QObject
 {
@@ -27,12 +53,12 @@ private slots:
 void TestBrontelBinding::missingLibraryReportsOnce()
 {
     QTemporaryDir empty;
-    QStringList reports;
-    BrontelBinding binding(empty.path(), [&](const QString &m) { reports << m; });
+    BrontelBinding binding(empty.path());
     qint32 count = -7;
     for (const char *word : {"manju", "gisun", "a"})
-        QCOMPARE(binding.convert(QString::fromLatin1(word), count), QString());
+        QCOMPARE(convert(binding, QString::fromLatin1(word), count), QString());
     QCOMPARE(count, -7);
+    const QStringList reports = failures(binding);
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports[0].contains(BrontelBinding::libraryFileName()), qPrintable(reports[0]));
     QVERIFY(!binding.isBound());
@@ -47,11 +73,11 @@ void TestBrontelBinding::unloadableLibraryReportsOnce()
     QVERIFY(fake.open(QIODevice::WriteOnly));
     fake.write("not a shared library");
     fake.close();
-    QStringList reports;
-    BrontelBinding binding(dir.path(), [&](const QString &m) { reports << m; });
+    BrontelBinding binding(dir.path());
     qint32 count = 0;
-    QCOMPARE(binding.convert("manju", count), QString());
-    QCOMPARE(binding.convert("manju", count), QString());
+    QCOMPARE(convert(binding, "manju", count), QString());
+    QCOMPARE(convert(binding, "manju", count), QString());
+    const QStringList reports = failures(binding);
     QCOMPARE(reports.size(), 1);
     QVERIFY(reports[0].startsWith(QStringLiteral("无法加载满文转换库文件")));
     QVERIFY(reports[0].contains(binding.libraryPath()));
@@ -61,13 +87,13 @@ void TestBrontelBinding::unloadableLibraryReportsOnce()
 void TestBrontelBinding::libraryWithoutExportReportsOnce()
 {
     // A real shared library of the converter's name that loads but has no fQuorrin.
-    QStringList reports;
-    BrontelBinding binding(QStringLiteral(WITHOUT_EXPORT_DIR), [&](const QString &m) { reports << m; });
+    BrontelBinding binding(QStringLiteral(WITHOUT_EXPORT_DIR));
     QVERIFY(QLibrary(binding.libraryPath()).load());
     qint32 count = -7;
-    QCOMPARE(binding.convert("manju", count), QString());
-    QCOMPARE(binding.convert("gisun", count), QString());
+    QCOMPARE(convert(binding, "manju", count), QString());
+    QCOMPARE(convert(binding, "gisun", count), QString());
     QCOMPARE(count, -7);
+    const QStringList reports = failures(binding);
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports[0].startsWith(QStringLiteral("满文转换库文件中没有函数 fQuorrin")), qPrintable(reports[0]));
     QVERIFY(reports[0].contains(binding.libraryPath()));
@@ -81,8 +107,8 @@ void TestBrontelBinding::textCrossesInTheCodePage()
 {
     BrontelBinding binding(QStringLiteral(HEX_ECHO_DIR));
     qint32 count = 0;
-    QCOMPARE(binding.convert(QStringLiteral("满文 ū"), count), QStringLiteral("C2FACEC420A8B1"));
-    QCOMPARE(binding.convert(QStringLiteral("manju"), count), QStringLiteral("6D616E6A75"));
+    QCOMPARE(convert(binding, QStringLiteral("满文 ū"), count), QStringLiteral("C2FACEC420A8B1"));
+    QCOMPARE(convert(binding, QStringLiteral("manju"), count), QStringLiteral("6D616E6A75"));
 }
 
 void TestBrontelBinding::realLibraryConverts_data()
@@ -104,17 +130,16 @@ void TestBrontelBinding::realLibraryConverts()
 #else
     QFETCH(QString, text);
     QFETCH(int, words);
-    int reports = 0;
-    BrontelBinding binding(QStringLiteral(BRONTEL_DIR), [&](const QString &) { ++reports; });
+    BrontelBinding binding(QStringLiteral(BRONTEL_DIR));
     qint32 count = 0;
-    const QString glyphs = binding.convert(text, count);
-    QCOMPARE(reports, 0);
+    const QString glyphs = convert(binding, text, count);
+    QVERIFY(failures(binding).isEmpty());
     QVERIFY(binding.isBound());
     QCOMPARE(count, words);
     QVERIFY(!glyphs.isEmpty());
     QCOMPARE(glyphs.count(u' '), text.count(u' '));
     // Upper-case input converts like lower-case; the text passed in is left alone.
-    QCOMPARE(binding.convert(text.toLower(), count), glyphs);
+    QCOMPARE(convert(binding, text.toLower(), count), glyphs);
 #endif
 }
 

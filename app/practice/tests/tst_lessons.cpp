@@ -38,8 +38,7 @@ void TestLessons::lessons()
     std::unique_ptr<core::ByteSource> source = core::openPlainFile(u16(path), error);
     QVERIFY2(source, qPrintable(qs(error)));
     core::PracticeFile reader(std::move(source));
-    int reports = 0;
-    BrontelBinding binding(QStringLiteral(BRONTEL_DIR), [&](const QString &) { ++reports; });
+    BrontelBinding binding(QStringLiteral(BRONTEL_DIR));
     static const QRegularExpression romanized(QStringLiteral("^[a-z']+$"));
     int words = 0;
     while (!reader.atEnd()) {
@@ -47,12 +46,13 @@ void TestLessons::lessons()
         ++words;
         QVERIFY2(romanized.match(word).hasMatch(), qPrintable(u'"' + word + u'"'));
         QCOMPARE(core::PracticeRun::CountSpaces(u16(word)), qint16(0));
-        qint32 count = 0;
-        const QString glyphs = binding.convert(word, count);
+        std::int32_t count = 0;
+        const QString glyphs = qs(core::convertText(binding, u16(word), count).value_or(std::u16string()));
         QVERIFY2(!glyphs.isEmpty() && !glyphs.contains(u' '), qPrintable(word));
         QCOMPARE(count, 1);
     }
-    QCOMPARE(reports, 0);
+    QVERIFY(binding.isBound());
+    QVERIFY(binding.takeFailure().empty());
     QVERIFY2(words >= 12 && words <= 80, qPrintable(QString::number(words)));
 }
 
