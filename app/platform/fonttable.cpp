@@ -70,9 +70,9 @@ QFont qFontFromLogFont(const core::LogFont &lf)
     f.setStrikeOut(lf.lfStrikeOut != 0);
 
     int strategy = QFont::PreferDefault;
-    if (lf.lfOutPrecision == core::OUT_TT_ONLY_PRECIS)
+    if (lf.lfOutPrecision == core::kOutTtOnlyPrecis)
         strategy |= QFont::ForceOutline;
-    if (lf.lfQuality == core::PROOF_QUALITY)
+    if (lf.lfQuality == core::kProofQuality)
         strategy |= QFont::PreferQuality;
     f.setStyleStrategy(QFont::StyleStrategy(strategy));
     return f;

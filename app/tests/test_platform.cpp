@@ -58,7 +58,7 @@ private slots:
         core::LogFont lf = record(-48, 2700, "Sorvane");
         lf.lfWeight = 700;
         lf.lfItalic = 255;
-        lf.lfOutPrecision = core::OUT_TT_ONLY_PRECIS;
+        lf.lfOutPrecision = core::kOutTtOnlyPrecis;
         const QFont f = qFontFromLogFont(lf);
         QCOMPARE(f.pixelSize(), 48);
         QCOMPARE(f.family(), QStringLiteral("Sorvane"));

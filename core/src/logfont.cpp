@@ -37,8 +37,8 @@ LogFont logFontRecord(const StdFont &font, float rotation, int dpiY)
     lf.lfItalic = flag(font.Italic());
     lf.lfUnderline = flag(font.Underline());
     lf.lfStrikeOut = flag(font.Strikethrough());
-    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    lf.lfQuality = PROOF_QUALITY;
+    lf.lfClipPrecision = kClipDefaultPrecis;
+    lf.lfQuality = kProofQuality;
     lf.lfPitchAndFamily = 0;
 
     if (font.Charset() < 0 || font.Charset() > 255)
@@ -46,9 +46,9 @@ LogFont logFontRecord(const StdFont &font, float rotation, int dpiY)
     lf.lfCharSet = std::uint8_t(font.Charset());
     // Whole turns count as unrotated.
     const bool turned = std::fmod(std::nearbyint(double(rotation)), 360.0) != 0;
-    if (lf.lfCharSet == OEM_CHARSET && turned)
-        lf.lfCharSet = ANSI_CHARSET;
-    lf.lfOutPrecision = turned ? OUT_TT_ONLY_PRECIS : OUT_DEFAULT_PRECIS;
+    if (lf.lfCharSet == kOemCharset && turned)
+        lf.lfCharSet = kAnsiCharset;
+    lf.lfOutPrecision = turned ? kOutTtOnlyPrecis : kOutDefaultPrecis;
 
     std::u16string name = font.Name();
     std::string face = toAnsi(name);

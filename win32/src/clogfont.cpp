@@ -1,8 +1,6 @@
-// Before windows.h: wingdi.h makes macros of the character set and precision names the
-// record's header declares.
-#include "core/logfont.h"
-
 #include "clogfont.h"
+
+#include "core/logfont.h"
 
 #include <cstring>
 

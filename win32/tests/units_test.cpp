@@ -1,10 +1,8 @@
 // The rotated font's handle, the glyph panes' contextual alternates and the binding of
 // the converter library.
-// The record's header before windows.h, whose macros take some of its names.
-#include "core/logfont.h"
-
 #include "brontelbinding.h"
 #include "clogfont.h"
+#include "core/logfont.h"
 #include "core/texts.h"
 #include "desktopservices.h"
 #include "glyphrun.h"

@@ -15,13 +15,13 @@ namespace core {
 inline constexpr int kFaceNameSize = 32;   // bytes of lfFaceName, NUL included
 
 // Character sets and precisions the record names.
-inline constexpr std::uint8_t ANSI_CHARSET = 0;
-inline constexpr std::uint8_t GB2312_CHARSET = 134;
-inline constexpr std::uint8_t OEM_CHARSET = 255;
-inline constexpr std::uint8_t OUT_DEFAULT_PRECIS = 0;
-inline constexpr std::uint8_t OUT_TT_ONLY_PRECIS = 7;
-inline constexpr std::uint8_t CLIP_DEFAULT_PRECIS = 0;
-inline constexpr std::uint8_t PROOF_QUALITY = 2;
+inline constexpr std::uint8_t kAnsiCharset = 0;
+inline constexpr std::uint8_t kGb2312Charset = 134;
+inline constexpr std::uint8_t kOemCharset = 255;
+inline constexpr std::uint8_t kOutDefaultPrecis = 0;
+inline constexpr std::uint8_t kOutTtOnlyPrecis = 7;
+inline constexpr std::uint8_t kClipDefaultPrecis = 0;
+inline constexpr std::uint8_t kProofQuality = 2;
 
 struct LogFont
 {
