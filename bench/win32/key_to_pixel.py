@@ -24,7 +24,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'win32', 'tests'))
 from winesession import WineSession, _end_with_parent  # noqa: E402
-from wineui import Probe, Screen, wait_until  # noqa: E402
+from wineui import Probe, Screen, open_file, wait_until  # noqa: E402
 
 PICTURE2, PICTURE1, IMGSTART = 10, 12, 17
 
@@ -108,12 +108,7 @@ def windows_edition(args, lesson):
         screen = Screen(wine)
         try:
             main = probe.wait_top('TarnwickForm1', 'Velmora')
-            screen.click(*main.child(IMGSTART).centre())
-            probe.wait_top('#32770', 'Open')
-            screen.focus('Open')
-            screen.type(wine.windows_path(lesson))
-            screen.keys('Return')
-            probe.wait_top('#32770', 'Open', gone=True)
+            open_file(probe, screen, main.child(IMGSTART), wine.windows_path(lesson))
             wait_until(lambda: probe.top('TarnwickForm1').child(PICTURE1).text, 10, 'the first word')
             screen.focus('Velmora')
             pane = probe.top('TarnwickForm1').child(PICTURE2).rect

@@ -146,6 +146,17 @@ def far_pixels(a, b, reach=1):
     return sum(1 for p in a if not near(b, p)) + sum(1 for p in b if not near(a, p))
 
 
+def open_file(probe, screen, button, path):
+    """Clicks `button` (the window's ImgStart) and answers the Open dialog with the Windows
+    `path`, typed as a learner types it."""
+    screen.click(*button.centre())
+    probe.wait_top('#32770', 'Open')
+    screen.focus('Open')
+    screen.type(path)
+    screen.keys('Return')
+    probe.wait_top('#32770', 'Open', gone=True)
+
+
 def wait_until(predicate, timeout=10, what='the condition'):
     end = time.time() + timeout
     while time.time() < end:

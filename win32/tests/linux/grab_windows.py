@@ -23,7 +23,7 @@ from PIL import Image, ImageChops
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from winesession import WineSession  # noqa: E402
-from wineui import Probe, Screen, wait_until  # noqa: E402
+from wineui import Probe, Screen, open_file, wait_until  # noqa: E402
 
 TITLE, ABOUT = 'Velmora', 'About Pelquin'
 IMGABOUT, IMGSTART, PICTURE1, LABEL1 = 16, 17, 12, 22   # win32/src/form1.h
@@ -75,12 +75,7 @@ def grab(args):
                     screen.click(*about.child(1).centre())
                     probe.wait_top('#32770', ABOUT, gone=True)
 
-                    screen.click(*main.child(IMGSTART).centre())
-                    probe.wait_top('#32770', 'Open')
-                    screen.focus('Open')
-                    screen.type(WineSession.windows_path(lesson))
-                    screen.keys('Return')
-                    probe.wait_top('#32770', 'Open', gone=True)
+                    open_file(probe, screen, main.child(IMGSTART), WineSession.windows_path(lesson))
                     wait_until(lambda: probe.top('TarnwickForm1', TITLE).child(PICTURE1).text, 10, 'the first word')
                     screen.focus(TITLE)
                     screen.keys('F1')
