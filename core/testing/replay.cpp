@@ -40,15 +40,7 @@ char blockSign(std::uint32_t colour)
     }
 }
 
-std::string iconName(core::MessageIcon icon)
-{
-    switch (icon) {
-    case core::MessageIcon::None: return "none";
-    case core::MessageIcon::Exclamation: return "exclamation";
-    case core::MessageIcon::Critical: return "critical";
-    }
-    return "?";
-}
+std::string iconText(core::MessageIcon icon) { return std::string(core::iconName(icon)); }
 
 const std::map<std::string, int> &keyCodes()
 {
@@ -169,7 +161,7 @@ public:
         }
         drainMessages();
         for (const Message &m : m_pending)
-            m_failures.push_back(m_s.name + ": end: message box never checked: " + iconName(m.icon) + " "
+            m_failures.push_back(m_s.name + ": end: message box never checked: " + iconText(m.icon) + " "
                                  + quoted(m.text));
         return m_failures;
     }
@@ -262,7 +254,7 @@ private:
             throw std::runtime_error("expect what?");
         if (a[0] == "no-message") {
             if (!m_pending.empty())
-                fail("a message box is shown: " + iconName(m_pending.front().icon) + " " + quoted(m_pending.front().text));
+                fail("a message box is shown: " + iconText(m_pending.front().icon) + " " + quoted(m_pending.front().text));
             return;
         }
         if (a[0] == "message") {
@@ -273,8 +265,8 @@ private:
             }
             const Message m = m_pending.front();
             m_pending.erase(m_pending.begin());
-            if (iconName(m.icon) != a[1])
-                fail("message box icon is " + iconName(m.icon) + ", expected " + a[1]);
+            if (iconText(m.icon) != a[1])
+                fail("message box icon is " + iconText(m.icon) + ", expected " + a[1]);
             compare("message box text", m.text, expandPaths(a[2]));
             return;
         }

@@ -8,10 +8,21 @@
 
 #include <emscripten.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
+
+// The icon the page shows by that name (core::iconName), if it is one.
+std::optional<core::MessageIcon> iconNamed(std::string_view name)
+{
+    for (std::size_t i = 0; i < std::size(core::kIconNames); ++i)
+        if (core::kIconNames[i] == name)
+            return core::MessageIcon(i);
+    return std::nullopt;
+}
 
 // Text crosses as UTF-16 (pointer, length); text coming back is written by the page into
 // a buffer of the module and read from there.
@@ -116,7 +127,7 @@ public:
         for (const auto &r : records(fromPage(js_d_messages))) {
             if (r.size() != 2)
                 continue;
-            const auto icon = web::iconNamed(script::utf8(r[0]));
+            const auto icon = iconNamed(script::utf8(r[0]));
             if (!icon)
                 throw std::runtime_error("a message box with an icon the module never names: " + script::utf8(r[0]));
             out.push_back({r[1], *icon});

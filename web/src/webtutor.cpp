@@ -38,34 +38,7 @@ namespace layout = core::layout;
 int length(const std::u16string &text) { return int(text.size()); }
 int length(std::string_view name) { return int(name.size()); }
 
-// The name of letter block `p` (1..12): the table's block in that step of the column.
-std::string_view blockName(int p)
-{
-    if (p < 1 || p > int(layout::kBlockTops.size()))
-        return {};
-    for (const layout::Control &c : layout::kMainControls)
-        if (c.kind == layout::Kind::Block && c.rect.top == layout::blockRect(p).top)
-            return c.name;
-    return {};
-}
-
 } // namespace
-
-std::string_view iconName(core::MessageIcon icon)
-{
-    for (const auto &[i, name] : kIconNames)
-        if (i == icon)
-            return name;
-    return kIconNames[0].second;
-}
-
-std::optional<core::MessageIcon> iconNamed(std::string_view name)
-{
-    for (const auto &[icon, n] : kIconNames)
-        if (n == name)
-            return icon;
-    return std::nullopt;
-}
 
 const char *LinkedConverter::fQuorrin(const char *text, std::int32_t *wordCount)
 {
@@ -102,7 +75,7 @@ void WebTutor::setLabelVisible(core::Caption label, bool visible)
 
 void WebTutor::setBlockColour(int p, std::uint32_t bgr)
 {
-    const std::string_view name = blockName(p);
+    const std::string_view name = layout::blockName(p);
     js_block(name.data(), length(name), bgr);
 }
 
@@ -130,7 +103,7 @@ void WebTutor::setCatchUp(int ms) { js_catch_up(ms); }
 
 void WebTutor::showMessage(const std::u16string &text, core::MessageIcon icon)
 {
-    const std::string_view name = iconName(icon);
+    const std::string_view name = core::iconName(icon);
     js_message(text.data(), length(text), name.data(), length(name));
 }
 

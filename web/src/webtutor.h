@@ -7,14 +7,11 @@
 #include "core/practicerun.h"
 #include "core/texts.h"
 
-#include <array>
 #include <cstddef>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace web {
 
@@ -87,15 +84,6 @@ private:
     std::map<std::u16string, File> m_files;
 };
 
-// The message box's icons by the names the page knows them by.
-inline constexpr std::array<std::pair<core::MessageIcon, std::string_view>, 3> kIconNames = {{
-    {core::MessageIcon::None, "none"},
-    {core::MessageIcon::Exclamation, "exclamation"},
-    {core::MessageIcon::Critical, "critical"},
-}};
-std::string_view iconName(core::MessageIcon icon);
-// The icon of that name, if it is one.
-std::optional<core::MessageIcon> iconNamed(std::string_view name);
 
 // The one tutor of the page.
 WebTutor &tutor();

@@ -56,9 +56,17 @@ constexpr Rect blockRect(int p)
     return {kBlockLeft, kBlockTops[std::size_t(p - 1)], kBlockWidth, kBlockHeight};
 }
 
-constexpr Control block(std::string_view name, int p)
+// The letter block of step p (1..12) of the column, as the run names it.
+inline constexpr std::array<std::string_view, 12> kBlockNames = {"lb1", "lb2", "lb3", "lb4",  "lb5",  "lb6",
+                                                                 "lb7", "lb8", "lb9", "lb10", "lb11", "lb12"};
+constexpr std::string_view blockName(int p)
 {
-    return {name, Kind::Block, blockRect(p), &kBlockFont, Align::Left, true, kBlockCaption, true, true,
+    return p >= 1 && p <= int(kBlockNames.size()) ? kBlockNames[std::size_t(p - 1)] : std::string_view();
+}
+
+constexpr Control block(int p)
+{
+    return {blockName(p), Kind::Block, blockRect(p), &kBlockFont, Align::Left, true, kBlockCaption, true, true,
             blockcolour::kNeutral};
 }
 
@@ -68,9 +76,8 @@ inline constexpr std::array<Control, 25> kMainControls = {{
     {"Picture2", Kind::GlyphPane, Picture2, &kPaneFont},
     {"txtInput", Kind::TextBox, txtInput, &kInputFont, Align::Left, false, {}, true, false},
     {"Picture1", Kind::GlyphPane, Picture1, &kPaneFont},
-    block("lb12", 12), block("lb11", 11), block("lb10", 10),
-    block("lb1", 1), block("lb2", 2), block("lb3", 3), block("lb4", 4), block("lb5", 5),
-    block("lb6", 6), block("lb7", 7), block("lb8", 8), block("lb9", 9),
+    block(12), block(11), block(10),
+    block(1), block(2), block(3), block(4), block(5), block(6), block(7), block(8), block(9),
     {"Label2", Kind::Label, Label2, &kWindowFont, Align::Left, false, {}, false},
     {.name = "Image1", .kind = Kind::Image, .rect = Image1, .visible = false, .picture = Picture::Check},
     {.name = "Image2", .kind = Kind::Image, .rect = Image2, .visible = false, .picture = Picture::Cross},

@@ -22,6 +22,9 @@ enum class Pane { Picture1, Picture2 };
 // Image1 the check mark, Image2 the cross.
 enum class Mark { Image1, Image2 };
 enum class MessageIcon { None, Exclamation, Critical };
+// The icons' names, as scripts and the page write them.
+inline constexpr std::string_view kIconNames[] = {"none", "exclamation", "critical"};
+constexpr std::string_view iconName(MessageIcon icon) { return kIconNames[std::size_t(icon)]; }
 
 // Colours of the letter blocks lb1..lb12, 0x00BBGGRR.
 namespace blockcolour {
