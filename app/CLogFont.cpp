@@ -26,17 +26,7 @@ void CLogFont::setLogFont(const core::StdFont *NewFont)
         m_font.reset();
         return;
     }
-    // Weight goes after Bold, so the copy keeps exactly the source's weight.
-    auto copy = std::make_unique<core::StdFont>();
-    copy->setBold(NewFont->Bold());
-    copy->setCharset(NewFont->Charset());
-    copy->setItalic(NewFont->Italic());
-    copy->setName(NewFont->Name());
-    copy->setSizeFixed(NewFont->SizeFixed());
-    copy->setStrikethrough(NewFont->Strikethrough());
-    copy->setUnderline(NewFont->Underline());
-    copy->setWeight(NewFont->Weight());
-    m_font = std::move(copy);
+    m_font = std::make_unique<core::StdFont>(*NewFont);
     m_handle = build();
 }
 

@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <utility>
 
 namespace layout = core::layout;
 
@@ -26,21 +25,6 @@ namespace {
 const QSize kClientSize(controls::twips(layout::kMainClient.width), controls::twips(layout::kMainClient.height));
 
 QPixmap art(const char *name) { return QPixmap(QStringLiteral(":/art/") + QLatin1String(name)); }
-
-// The member that holds the control of a name.
-template <typename T>
-using Members = std::initializer_list<std::pair<std::string_view, T *Form1::*>>;
-
-template <typename T>
-bool keepIn(Form1 &form, Members<T> members, std::string_view name, QWidget *control)
-{
-    for (const auto &[n, member] : members)
-        if (n == name) {
-            form.*member = qobject_cast<T *>(control);
-            return true;
-        }
-    return false;
-}
 
 } // namespace
 
@@ -99,31 +83,27 @@ void Form1::createControls()
     m_clockCatchUp->setSingleShot(true);
     m_clockCatchUp->setTimerType(Qt::PreciseTimer);
 
-    ::createControls(layout::kMainControls, this,
-                     [this](const layout::Control &c, QWidget *control) { keep(c.name, control); });
-    m_blocks = {lb1, lb2, lb3, lb4, lb5, lb6, lb7, lb8, lb9, lb10, lb11, lb12};
-}
-
-void Form1::keep(std::string_view name, QWidget *control)
-{
-    using namespace controls;
-    const bool kept =
-        keepIn<PictureBox>(*this, {{"Picture1", &Form1::Picture1}, {"Picture2", &Form1::Picture2}}, name, control)
-        || keepIn<TextBox>(*this, {{"txtInput", &Form1::txtInput}}, name, control)
-        || keepIn<ImageBox>(*this,
-                            {{"Image1", &Form1::Image1}, {"Image2", &Form1::Image2}, {"ImgAbout", &Form1::ImgAbout},
-                             {"ImgStart", &Form1::ImgStart}},
-                            name, control)
-        || keepIn<Label>(*this,
-                         {{"lb1", &Form1::lb1}, {"lb2", &Form1::lb2}, {"lb3", &Form1::lb3}, {"lb4", &Form1::lb4},
-                          {"lb5", &Form1::lb5}, {"lb6", &Form1::lb6}, {"lb7", &Form1::lb7}, {"lb8", &Form1::lb8},
-                          {"lb9", &Form1::lb9}, {"lb10", &Form1::lb10}, {"lb11", &Form1::lb11},
-                          {"lb12", &Form1::lb12}, {"Label1", &Form1::Label1}, {"Label2", &Form1::Label2},
-                          {"lbtime", &Form1::lbtime}, {"lbshudu", &Form1::lbshudu}, {"lbZql", &Form1::lbZql},
-                          {"lblianxi", &Form1::lblianxi}},
-                         name, control);
-    Q_ASSERT_X(kept, "Form1::keep", "a control of the table without a member");
-    (void)kept;
+    ::createControls(layout::kMainControls, this);
+    take(Picture2, this, "Picture2");
+    take(txtInput, this, "txtInput");
+    take(Picture1, this, "Picture1");
+    static constexpr controls::Label *Form1::*kBlockMembers[] = {
+        &Form1::lb1, &Form1::lb2, &Form1::lb3, &Form1::lb4,  &Form1::lb5,  &Form1::lb6,
+        &Form1::lb7, &Form1::lb8, &Form1::lb9, &Form1::lb10, &Form1::lb11, &Form1::lb12};
+    for (int p = 1; p <= 12; ++p) {
+        take(m_blocks[size_t(p - 1)], this, layout::blockName(p).data());
+        this->*kBlockMembers[p - 1] = m_blocks[size_t(p - 1)];
+    }
+    take(Label2, this, "Label2");
+    take(Image1, this, "Image1");
+    take(Image2, this, "Image2");
+    take(ImgAbout, this, "ImgAbout");
+    take(ImgStart, this, "ImgStart");
+    take(lbtime, this, "lbtime");
+    take(lbshudu, this, "lbshudu");
+    take(lbZql, this, "lbZql");
+    take(lblianxi, this, "lblianxi");
+    take(Label1, this, "Label1");
 }
 
 controls::Label *Form1::letterBlock(int p) const

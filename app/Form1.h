@@ -20,7 +20,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
 class QTimer;
 
@@ -102,8 +101,6 @@ private:
 
     controls::Label *captionLabel(core::Caption label) const;
     void createControls();
-    // Fills the member pointer of the control named `name`.
-    void keep(std::string_view name, QWidget *control);
     void Form_Load();
 
     core::PracticeRun m_run;

@@ -30,18 +30,12 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     if (parent)
         setWindowIcon(parent->windowIcon());
 
-    createControls(layout::kAboutControls, this, [this](const layout::Control &c, QWidget *control) {
-        if (c.name == "cmdOK")
-            cmdOK = qobject_cast<QPushButton *>(control);
-        else if (c.name == "Label2")
-            Label2 = qobject_cast<controls::Label *>(control);
-        else if (c.name == "Label1")
-            Label1 = qobject_cast<controls::Label *>(control);
-        else if (c.name == "Image1")
-            Image1 = qobject_cast<controls::ImageBox *>(control);
-        else if (c.name == "lblDescription")
-            lblDescription = qobject_cast<controls::Label *>(control);
-    });
+    createControls(layout::kAboutControls, this);
+    take(cmdOK, this, "cmdOK");
+    take(Label2, this, "Label2");
+    take(Label1, this, "Label1");
+    take(Image1, this, "Image1");
+    take(lblDescription, this, "lblDescription");
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     cmdOK->setFocus();
 }

@@ -7,6 +7,7 @@
 #include "controls/units.h"
 
 #include <QPushButton>
+#include <vector>
 
 namespace layout = core::layout;
 
@@ -88,4 +89,16 @@ QWidget *createControl(const layout::Control &c, QWidget *parent)
     if (!c.enabled)
         w->setEnabled(false);
     return w;
+}
+
+void createControls(std::span<const layout::Control> table, QWidget *parent)
+{
+    std::vector<QWidget *> windowed;
+    for (const layout::Control &c : table) {
+        QWidget *w = createControl(c, parent);
+        if (c.kind == layout::Kind::GlyphPane || c.kind == layout::Kind::TextBox)
+            windowed.push_back(w);
+    }
+    for (QWidget *w : windowed)
+        w->raise();
 }

@@ -12,18 +12,14 @@
 // window's; the windowed kinds (glyph panes and the input box) are not raised here.
 QWidget *createControl(const core::layout::Control &c, QWidget *parent);
 
-// Every control of `table`, in its order; each made one is handed to `made`. Then the
-// windowed controls are raised above the others, whatever their place in the table.
-template <typename Made>
-void createControls(std::span<const core::layout::Control> table, QWidget *parent, Made made)
+// Every control of `table` made on `parent`, in its order; then the windowed controls are
+// raised above the others, whatever their place in the table.
+void createControls(std::span<const core::layout::Control> table, QWidget *parent);
+
+// `member` set to the control named `name` that createControls made on `parent`.
+template <typename T>
+void take(T *&member, const QWidget *parent, const char *name)
 {
-    std::vector<QWidget *> windowed;
-    for (const core::layout::Control &c : table) {
-        QWidget *w = createControl(c, parent);
-        if (c.kind == core::layout::Kind::GlyphPane || c.kind == core::layout::Kind::TextBox)
-            windowed.push_back(w);
-        made(c, w);
-    }
-    for (QWidget *w : windowed)
-        w->raise();
+    member = parent->findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT_X(member, name, "no control of this name and kind in the table");
 }
