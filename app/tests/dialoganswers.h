@@ -1,12 +1,14 @@
 // Answers the main window's modal dialogs as a learner would, from inside their own event
-// loop: the Open File dialog with the next queued file typed into its name box (none
-// queued: Cancel), a message box with OK, noting its text and icon.
+// loop, as each is shown: the Open File dialog with the next queued file typed into its
+// name box (none queued: Cancel), a message box with OK, noting its text and icon. Between
+// dialogs it does nothing (no timer runs), so it may stay while keystrokes are timed.
 #pragma once
 
 #include "core/view.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QList>
@@ -33,10 +35,16 @@ public:
     QList<Shown> shown;
     QList<Asked> asked;
 
-    DialogAnswers()
+    DialogAnswers() { qApp->installEventFilter(this); }
+    ~DialogAnswers() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        connect(&m_watch, &QTimer::timeout, this, &DialogAnswers::answer);
-        m_watch.start(0);
+        // Answered once the dialog's own event loop runs.
+        if (event->type() == QEvent::Show && (qobject_cast<QMessageBox *>(watched) || qobject_cast<QFileDialog *>(watched)))
+            QTimer::singleShot(0, this, &DialogAnswers::answer);
+        return false;
     }
 
 private:
@@ -67,6 +75,4 @@ private:
         default: return core::MessageIcon::None;
         }
     }
-
-    QTimer m_watch;
 };

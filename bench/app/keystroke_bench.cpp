@@ -15,43 +15,18 @@
 #include "controls/TextBox.h"
 #include "figures.h"
 #include "desktopservices.h"
+#include "dialoganswers.h"
 #include "fonts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWindow>
 #include <chrono>
 
 namespace {
-
-// Answers the window's modal dialogs from their own event loop: the Open File dialog with
-// the bench's word file typed into its name box, a message box (the score at the end of
-// the file) with OK. Keystrokes are timed outside any dialog.
-struct DialogAnswers : QObject {
-    QString path;
-    QTimer watch;
-    DialogAnswers()
-    {
-        QObject::connect(&watch, &QTimer::timeout, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                box->accept();
-            } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                    edit->setText(path);
-                QMetaObject::invokeMethod(dialog, "accept");   // the Open button's own check
-            }
-        });
-        watch.start(0);
-    }
-};
 
 QStringList readWords(const QStringList &files)
 {
@@ -125,10 +100,12 @@ int main(int argc, char *argv[])
     }
 
     QTemporaryDir dir;
+    // The window's Open File dialog is answered with the word file at each start, the score
+    // box at the end of the file with OK.
     DialogAnswers answers;
-    answers.path = dir.filePath(QStringLiteral("bench.txt"));
+    const QString path = dir.filePath(QStringLiteral("bench.txt"));
     {
-        QFile f(answers.path);
+        QFile f(path);
         if (!f.open(QIODevice::WriteOnly))
             return 1;
         f.write(words.join(u'\n').toUtf8() + '\n');
@@ -138,6 +115,7 @@ int main(int argc, char *argv[])
     form.show();
     while (!form.windowHandle() || !form.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    answers.files << path;
     emit form.ImgStart->click();
     QCoreApplication::processEvents();
 
@@ -158,12 +136,16 @@ int main(int argc, char *argv[])
         const auto t1 = std::chrono::steady_clock::now();
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
         QApplication::sendEvent(form.txtInput, &up);
-        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        // The key that ends the file waits for the score box to be closed: that time is
+        // the learner's, not the keystroke's.
+        if (!form.run().bOver2)
+            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     };
 
     int16_t lastTypes = -1;
     while (int(ms.size()) < keystrokes) {
         if (form.run().bOver2) {
+            answers.files << path;
             emit form.ImgStart->click();
             continue;
         }
