@@ -84,22 +84,9 @@ Form1::~Form1()
 {
     if (m_hwnd)
         DestroyWindow(m_hwnd);
-    for (const auto &[description, f] : m_fonts)
-        DeleteObject(f);
     for (HBITMAP b : m_pictures)
         DeleteObject(b);
     DeleteObject(m_backdrop);
-}
-
-HFONT Form1::font(const layout::Font *f)
-{
-    if (!f)
-        f = &layout::kWindowFont;
-    for (const auto &[description, made] : m_fonts)
-        if (description == f)
-            return made;
-    m_fonts.emplace_back(f, m_screen.createFont(*f));
-    return m_fonts.back().second;
 }
 
 void Form1::createControls()
@@ -129,7 +116,7 @@ void Form1::createControls()
         case layout::Kind::Label:
         case layout::Kind::Block:
             table::applyState(controls::createLabel(m_hwnd, id, r, wide(c.caption),
-                                                    table::labelStyle(c, font(c.font), m_screen), this),
+                                                    table::labelStyle(c, m_fonts.of(c.font), m_screen), this),
                               c);
             break;
         case layout::Kind::Image:
@@ -150,7 +137,7 @@ void Form1::createInput(const layout::Control &c, int id)
                               WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | table::stateStyle(c), in.left, in.top,
                               in.right - in.left, in.bottom - in.top, m_hwnd, reinterpret_cast<HMENU>(INT_PTR(id)),
                               m_instance, nullptr);
-    HFONT inputFont = font(c.font);
+    HFONT inputFont = m_fonts.of(c.font);
     SendMessageW(m_input, WM_SETFONT, reinterpret_cast<WPARAM>(inputFont), FALSE);
     {
         // One line of text, centred in the box's field.

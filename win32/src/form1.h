@@ -37,14 +37,7 @@ inline constexpr table::IdByName kControlIds[] = {
     {"lb9", kBlockIds + 9}, {"lb10", kBlockIds + 10}, {"lb11", kBlockIds + 11}, {"lb12", kBlockIds + 12},
 };
 constexpr int controlId(std::string_view name) { return table::idOf(kControlIds, name); }
-constexpr bool everyControlNumbered()
-{
-    for (const core::layout::Control &c : core::layout::kMainControls)
-        if (!controlId(c.name))
-            return false;
-    return true;
-}
-static_assert(everyControlNumbered());
+static_assert(table::numbersEvery(core::layout::kMainControls, kControlIds));
 
 class Form1 : public core::View, private controls::Backdrop
 {
@@ -96,8 +89,6 @@ private:
     void Form_Load();
     void ImgAbout_Click();
     HWND namedControl(std::string_view name) const { return control(controlId(name)); }
-    // The font of a control of the table, made once for all that share it.
-    HFONT font(const core::layout::Font *f);
 
     HINSTANCE m_instance;
     Screen m_screen;
@@ -107,7 +98,7 @@ private:
     WNDPROC m_editProc = nullptr;
     HBITMAP m_backdrop = nullptr;            // the background picture at the screen's scale
     std::vector<HBITMAP> m_pictures;         // the pictures' bitmaps
-    std::vector<std::pair<const core::layout::Font *, HFONT>> m_fonts;
+    table::Fonts m_fonts{m_screen, core::layout::kWindowFont};
     std::unique_ptr<CLogFont> RotFont;
     bool m_settingInput = false;             // setInputText: no change to report
     bool m_swallowChar = false;              // the last key down was swallowed: so is its character

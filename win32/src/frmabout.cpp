@@ -20,9 +20,10 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
 struct State
 {
-    HINSTANCE instance = nullptr;
-    const Screen *screen = nullptr;
-    std::vector<std::pair<const layout::Font *, HFONT>> fonts;
+    State(HINSTANCE instance, const Screen &screen) : instance(instance), screen(&screen), fonts(screen, layout::kDialogFont) {}
+    HINSTANCE instance;
+    const Screen *screen;
+    table::Fonts fonts;
     std::vector<HBITMAP> pictures;
     HICON icons[2] = {};
 };
@@ -32,26 +33,7 @@ constexpr table::IdByName kIds[] = {
     {"cmdOK", IDOK}, {"Label2", kLabel2}, {"Label1", kLabel1}, {"Image1", kImage1},
     {"lblDescription", kLblDescription},
 };
-constexpr bool everyControlNumbered()
-{
-    for (const layout::Control &c : layout::kAboutControls)
-        if (!table::idOf(kIds, c.name))
-            return false;
-    return true;
-}
-static_assert(everyControlNumbered());
-
-// The font of a control, made once for all that share it; nullptr is the dialog's font.
-HFONT makeFont(State &s, const layout::Font *f)
-{
-    if (!f)
-        f = &layout::kDialogFont;
-    for (const auto &[description, made] : s.fonts)
-        if (description == f)
-            return made;
-    s.fonts.emplace_back(f, s.screen->createFont(*f));
-    return s.fonts.back().second;
-}
+static_assert(table::numbersEvery(layout::kAboutControls, kIds));
 
 HWND child(HWND dialog, const wchar_t *cls, const layout::Control &c, DWORD style, int id, const RECT &r,
            HFONT font)
@@ -91,12 +73,12 @@ void build(HWND dialog, State &s)
         switch (c.kind) {
         case layout::Kind::PushButton:
             // The default button, with the focus.
-            SetFocus(child(dialog, L"BUTTON", c, BS_DEFPUSHBUTTON | WS_TABSTOP, id, r, makeFont(s, c.font)));
+            SetFocus(child(dialog, L"BUTTON", c, BS_DEFPUSHBUTTON | WS_TABSTOP, id, r, s.fonts.of(c.font)));
             SendMessageW(dialog, DM_SETDEFID, id, 0);
             break;
         case layout::Kind::Label:
             child(dialog, L"STATIC", c, (c.align == layout::Align::Right ? SS_RIGHT : SS_LEFT) | SS_NOPREFIX, id, r,
-                  makeFont(s, c.font));
+                  s.fonts.of(c.font));
             break;
         case layout::Kind::Image:
         case layout::Kind::Button:
@@ -149,14 +131,10 @@ std::vector<DWORD> emptyTemplate()
 
 void show(HINSTANCE instance, HWND owner, const Screen &screen)
 {
-    State state;
-    state.instance = instance;
-    state.screen = &screen;
+    State state(instance, screen);
     const std::vector<DWORD> dialog = emptyTemplate();
     DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE *>(dialog.data()), owner, dialogProc,
                             reinterpret_cast<LPARAM>(&state));
-    for (const auto &[description, f] : state.fonts)
-        DeleteObject(f);
     for (HBITMAP b : state.pictures)
         DeleteObject(b);
     for (HICON i : state.icons)

@@ -69,4 +69,21 @@ void applyState(HWND hwnd, const Control &c)
         EnableWindow(hwnd, FALSE);
 }
 
+Fonts::~Fonts()
+{
+    for (const auto &[font, handle] : m_made)
+        DeleteObject(handle);
+}
+
+HFONT Fonts::of(const layout::Font *font)
+{
+    if (!font)
+        font = &m_window;
+    for (const auto &[made, handle] : m_made)
+        if (made == font)
+            return handle;
+    m_made.emplace_back(font, m_screen.createFont(*font));
+    return m_made.back().second;
+}
+
 } // namespace win32::table

@@ -9,8 +9,10 @@
 
 #include <windows.h>
 
+#include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace win32::table {
 
@@ -46,5 +48,33 @@ constexpr int idOf(const IdByName (&ids)[N], std::string_view name)
             return entry.second;
     return 0;
 }
+
+// True when `ids` numbers every control of `table`.
+template <std::size_t N>
+constexpr bool numbersEvery(std::span<const Control> table, const IdByName (&ids)[N])
+{
+    for (const Control &c : table)
+        if (!idOf(ids, c.name))
+            return false;
+    return true;
+}
+
+// The fonts of a window's controls: each made once for all the controls that share it,
+// deleted with the window. A control without a font of its own takes the window's.
+class Fonts
+{
+public:
+    Fonts(const Screen &screen, const core::layout::Font &windowFont) : m_screen(screen), m_window(windowFont) {}
+    ~Fonts();
+    Fonts(const Fonts &) = delete;
+    Fonts &operator=(const Fonts &) = delete;
+
+    HFONT of(const core::layout::Font *font);
+
+private:
+    const Screen &m_screen;
+    const core::layout::Font &m_window;
+    std::vector<std::pair<const core::layout::Font *, HFONT>> m_made;
+};
 
 } // namespace win32::table
