@@ -128,6 +128,8 @@ LRESULT CALLBACK labelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     }
     case WM_NCHITTEST:
         return HTTRANSPARENT;   // labels take no clicks
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(data<Label>(hwnd)->style.font);
     case WM_ERASEBKGND:
         return 1;
     default:

@@ -125,6 +125,36 @@ TEST(ConverterLibrary, AMissingLibraryIsReportedOnceAndTheRunGoesOn)
     EXPECT_EQ(driver.state().blocks[0], core::blockcolour::kRight);
 }
 
+// Each label, letter block and the input box shows the font the core's table gives it
+// (the window's font where it gives none), at the screen's resolution.
+TEST(MainWindow, EachControlShowsItsTablesFont)
+{
+    namespace layout = core::layout;
+    win32test::Win32Driver driver(freshFolder());
+    const win32::Screen screen = win32::Screen::primary();
+    const auto logFont = [](HFONT font) {
+        LOGFONTW lf{};
+        GetObjectW(font, sizeof lf, &lf);
+        return lf;
+    };
+    int checked = 0;
+    for (const layout::Control &c : layout::kMainControls) {
+        if (c.kind != layout::Kind::Label && c.kind != layout::Kind::Block && c.kind != layout::Kind::TextBox)
+            continue;
+        HWND hwnd = driver.form().control(win32::controlId(c.name));
+        const auto shown = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+        ASSERT_TRUE(shown) << c.name;
+        HFONT expected = screen.createFont(c.font ? *c.font : layout::kWindowFont);
+        const LOGFONTW want = logFont(expected), got = logFont(shown);
+        DeleteObject(expected);
+        EXPECT_EQ(got.lfHeight, want.lfHeight) << c.name;
+        EXPECT_EQ(std::wstring(got.lfFaceName), std::wstring(want.lfFaceName)) << c.name;
+        EXPECT_EQ(got.lfCharSet, want.lfCharSet) << c.name;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 19);   // 12 blocks, 6 labels, the input box
+}
+
 // The About window: modal over the main window with its texts, closed by 好 as the
 // default button (Enter) and as the cancel button (Esc); built afresh each time.
 TEST(AboutWindow, IsModalAndClosesWithItsButton)
