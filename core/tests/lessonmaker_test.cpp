@@ -35,7 +35,7 @@ TEST(LessonMaker, SplitsAndClassifies)
          "ᠮᠠᠨᠵᡠ\u202Fᡳ ᠪᡳᡨᡥᡝ᠈ᡤᡳᠰᡠᠨ᠉\u00A0ᠠ\u180Bᠮᠠ", {"manju", "i", "bithe", "gisun", "ama"}, {}},
         {"hyphens, quotes and ASCII punctuation", "ama-eme, (ahūn) \"deo\"; 'k'o' ‘abka’ g’ag’ai.",
          {"ama", "eme", "ahvn", "deo", "k'o", "abka", "g'ag'ai"}, {}},
-        {"an apostrophe at a word's end is a quotation mark", "k' ts’ abka'", {"k", "ts", "abka"}, {}},
+        {"an apostrophe at a word's end or after other letters is a quotation mark", "k' ts’ abka' ama’i", {"k", "ts", "abka", "ama", "i"}, {}},
         {"digits and Latin words with other letters left out", "1644 Qing abka123 Möllendorff manju",
          {"abka", "manju"}, {{"1644", 1}, {"Qing", 1}, {"123", 1}, {"Möllendorff", 1}}},
         {"capitals lowered", "ABKA Manju ŠUN", {"abka", "manju", "xun"}, {}},
