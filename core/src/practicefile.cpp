@@ -2,6 +2,7 @@
 
 #include "core/codepage.h"
 #include "core/texts.h"
+#include "core/transliteration.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,12 +21,6 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 bool isBlank(int c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
 bool isControl(int c) { return (c >= 0 && c < 0x20) || c == 0x7F; }
-
-bool startsWith(const std::string &s, const char *prefix)
-{
-    const std::size_t n = std::strlen(prefix);
-    return s.size() >= n && s.compare(0, n, prefix) == 0;
-}
 
 constexpr char kEndOfFileMark = 0x1A;   // Ctrl+Z, written by DOS editors after the text
 
@@ -51,6 +46,13 @@ std::optional<PracticeFile::Encoding> utf16ByZeros(std::string_view sample, bool
     return std::nullopt;
 }
 
+bool fromUtf8Valid(std::string_view bytes)
+{
+    bool valid = true;
+    fromUtf8(bytes, &valid);
+    return valid;
+}
+
 } // namespace
 
 PracticeFile::PracticeFile(std::unique_ptr<ByteSource> source) : m_source(std::move(source)) {}
@@ -62,32 +64,67 @@ PracticeFile::Encoding PracticeFile::encoding()
     return m_encoding;
 }
 
+TextEncoding detectEncoding(std::string_view sample, bool wholeText)
+{
+    using Encoding = PracticeFile::Encoding;
+    if (sample.starts_with("\xEF\xBB\xBF"))
+        return {Encoding::Utf8, 3};
+    if (sample.starts_with("\xFF\xFE"))
+        return {Encoding::Utf16LE, 2};
+    if (sample.starts_with("\xFE\xFF"))
+        return {Encoding::Utf16BE, 2};
+    if (const std::optional<Encoding> utf16 = utf16ByZeros(sample, wholeText))
+        return {*utf16, 0};
+    return {isUtf8Prefix(sample) ? Encoding::Utf8 : Encoding::Gb18030, 0};
+}
+
 void PracticeFile::chooseEncoding()
 {
     m_chosen = true;
     m_encoding = Encoding::Utf8;   // read the first chunk as it is
     const bool wholeFile = readChunk() < kChunkBytes;
     m_pos = 0;
-    if (startsWith(m_buffer, "\xEF\xBB\xBF")) {
-        m_encoding = Encoding::Utf8;
-        m_pos = 3;
-        return;
-    }
-    const bool le = startsWith(m_buffer, "\xFF\xFE"), be = startsWith(m_buffer, "\xFE\xFF");
-    if (le || be) {
-        m_encoding = le ? Encoding::Utf16LE : Encoding::Utf16BE;
+    const TextEncoding found = detectEncoding(m_buffer, wholeFile);
+    m_encoding = found.encoding;
+    if (m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE) {
         // The rest of the first chunk, as UTF-8 like every later chunk.
-        const std::string rest = m_buffer.substr(2);
+        const std::string rest = m_buffer.substr(found.markBytes);
         utf16ToBuffer(rest);
         return;
     }
-    if (const std::optional<Encoding> utf16 = utf16ByZeros(m_buffer, wholeFile)) {
-        m_encoding = *utf16;
-        const std::string sample = m_buffer;
-        utf16ToBuffer(sample);
-        return;
+    m_pos = found.markBytes;
+}
+
+std::string textToUtf8(std::string_view bytes)
+{
+    using Encoding = PracticeFile::Encoding;
+    const std::string_view sample = bytes.substr(0, kChunkBytes);
+    const TextEncoding found = detectEncoding(sample, bytes.size() == sample.size());
+    bytes.remove_prefix(found.markBytes);
+    if (found.encoding == Encoding::Utf16LE || found.encoding == Encoding::Utf16BE) {
+        const bool le = found.encoding == Encoding::Utf16LE;
+        std::u16string units(bytes.size() / 2, u'\0');
+        for (std::size_t k = 0; k < units.size(); ++k) {
+            const auto a = static_cast<unsigned char>(bytes[2 * k]), b = static_cast<unsigned char>(bytes[2 * k + 1]);
+            units[k] = char16_t(le ? (b << 8 | a) : (a << 8 | b));
+        }
+        return toUtf8(units);
     }
-    m_encoding = isUtf8Prefix(m_buffer) ? Encoding::Utf8 : Encoding::Gb18030;
+    if (found.encoding == Encoding::Gb18030)
+        return toUtf8(fromAnsi(bytes));
+    // UTF-8, where a line that is not UTF-8 (GBK pasted in) is GB18030 on its own.
+    std::string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
+        const std::string_view line = bytes.substr(0, end);
+        if (isUtf8Prefix(line) && (end < bytes.size() || fromUtf8Valid(line)))
+            text += line;
+        else
+            text += toUtf8(fromAnsi(line));
+        bytes.remove_prefix(end);
+    }
+    return text;
 }
 
 std::size_t PracticeFile::readChunk()
@@ -257,15 +294,25 @@ std::u16string PracticeFile::readField()
 
 std::u16string PracticeFile::decode(const std::string &bytes)
 {
-    if (m_encoding == Encoding::Gb18030)
-        return fromAnsi(bytes);
-    bool valid = true;
-    std::u16string text = fromUtf8(bytes, &valid);
-    // A field cut at kMaxFieldBytes may end inside a character; that alone does not make
-    // it GB18030. Any other invalid field is GB18030 on its own.
-    if (valid || (bytes.size() >= kMaxFieldBytes && isUtf8Prefix(bytes)))
-        return text;
-    return fromAnsi(bytes);
+    // A field of ASCII alone is in the typing convention already (or in no other script)
+    // and is taken as it is, case and all.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return std::u16string(bytes.begin(), bytes.end());
+    std::u16string text;
+    if (m_encoding == Encoding::Gb18030) {
+        text = fromAnsi(bytes);
+    } else {
+        bool valid = true;
+        text = fromUtf8(bytes, &valid);
+        // A field cut at kMaxFieldBytes may end inside a character; that alone does not
+        // make it GB18030. Any other invalid field is GB18030 on its own.
+        if (!valid && !(bytes.size() >= kMaxFieldBytes && isUtf8Prefix(bytes)))
+            text = fromAnsi(bytes);
+    }
+    // Manchu script and Möllendorff's diacritics are presented, hinted and typed in the
+    // typing convention.
+    return fromUtf8(toTypingConvention(toUtf8(text)));
 }
 
 MemorySource::MemorySource(std::string bytes)

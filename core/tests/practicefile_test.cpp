@@ -118,7 +118,7 @@ TEST(PracticeFile, Gb18030Fallback)
         // One stray byte garbles its own word only; the UTF-8 words after it stay right.
         {"stray byte after a long UTF-8 start",
          longStart + "ab\xFF\r\n\xC5\xABsin\r\n\xE4\xB8\xAD\xE6\x96\x87\r\nmanju",
-         manju + Words{u"ab\uFFFD", u"ūsin", u"中文", u"manju"}, false},
+         manju + Words{u"ab\uFFFD", u"vsin", u"中文", u"manju"}, false},
         {"UTF-8 stays UTF-8", "\xE7\xBB\x83\xE4\xB9\xA0\r\nabc", {word, u"abc"}, false},
     };
     for (const auto &c : cases) {
@@ -144,7 +144,7 @@ TEST(PracticeFile, ByteOrderMarks)
         le += {lo, hi};
         be += {hi, lo};
     }
-    const Words words{u"ūsin", std::u16string(PracticeFile::kMaxFieldBytes, u'a'), u"中文", u"k'o", u"ab",
+    const Words words{u"vsin", std::u16string(PracticeFile::kMaxFieldBytes, u'a'), u"中文", u"k'o", u"ab",
                       u"\U00020000x"};
     for (const auto &[bytes, encoding] : {std::pair{le, PracticeFile::Encoding::Utf16LE},
                                           std::pair{be, PracticeFile::Encoding::Utf16BE}}) {
@@ -196,7 +196,7 @@ TEST(PracticeFile, Utf16WithoutMark)
     using Encoding = PracticeFile::Encoding;
     const std::string gbk = "\xC1\xB7\xCF\xB0";   // 练习
     const std::u16string longText = u"ūsin\r\n" + std::u16string(40000, u'a') + u"\r\n中文,k'o\r\n\U00020000x\r\n";
-    const Words longWords{u"ūsin", std::u16string(PracticeFile::kMaxFieldBytes, u'a'), u"中文", u"k'o", u"\U00020000x"};
+    const Words longWords{u"vsin", std::u16string(PracticeFile::kMaxFieldBytes, u'a'), u"中文", u"k'o", u"\U00020000x"};
     const struct
     {
         const char *name;
@@ -280,11 +280,11 @@ TEST(PracticeFile, FixtureFiles)
         PracticeFile::Encoding encoding;
         Words words;
     } cases[] = {
-        {"lesson-gbk.txt", PracticeFile::Encoding::Gb18030, {u"练习", u"manju", u"ūsin", u"k'o"}},
-        {"lesson-utf8-bom.txt", PracticeFile::Encoding::Utf8, {u"练习", u"manju", u"ūsin", u"k'o"}},
-        {"lesson-utf16le.txt", PracticeFile::Encoding::Utf16LE, {u"练习", u"manju", u"ūsin", u"k'o"}},
-        {"lesson-utf16be.txt", PracticeFile::Encoding::Utf16BE, {u"练习", u"manju", u"ūsin", u"k'o"}},
-        {"lesson-mixed.txt", PracticeFile::Encoding::Utf8, {u"ūsin", u"练习", u"manju", u"ab cd", u"", u"xu"}},
+        {"lesson-gbk.txt", PracticeFile::Encoding::Gb18030, {u"练习", u"manju", u"vsin", u"k'o"}},
+        {"lesson-utf8-bom.txt", PracticeFile::Encoding::Utf8, {u"练习", u"manju", u"vsin", u"k'o"}},
+        {"lesson-utf16le.txt", PracticeFile::Encoding::Utf16LE, {u"练习", u"manju", u"vsin", u"k'o"}},
+        {"lesson-utf16be.txt", PracticeFile::Encoding::Utf16BE, {u"练习", u"manju", u"vsin", u"k'o"}},
+        {"lesson-mixed.txt", PracticeFile::Encoding::Utf8, {u"vsin", u"练习", u"manju", u"ab cd", u"", u"xu"}},
     };
     for (const auto &c : cases) {
         std::u16string error;
@@ -304,4 +304,23 @@ TEST(PracticeFile, CannotOpen)
         EXPECT_EQ(core::openPlainFile(path.u16string(), error), nullptr) << path;
         EXPECT_FALSE(error.empty()) << path;
     }
+}
+
+// A whole text for the lesson maker is decoded as the reader decodes a practice file.
+TEST(PracticeFile, WholeTextToUtf8)
+{
+    using namespace std::string_literals;
+    const struct {
+        const char *name;
+        std::string bytes, text;
+    } cases[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" "abka \xE5\xA4\xA9", "abka 天"},
+        {"UTF-16LE with its mark", "\xFF\xFE" "a\0b\0\x29\x59"s, "ab天"},
+        {"UTF-16BE without a mark", utf16Bytes(u"manju\r\nxu\r\n", false), "manju\r\nxu\r\n"},
+        {"GBK", "\xC1\xB7\xCF\xB0 abka", "练习 abka"},
+        {"UTF-8 decided on its start, a GBK line later", "\xC5\xAB" "sin\r\n"s + std::string(70000, 'a') + "\r\n\xC1\xB7\xCF\xB0\r\n\xE4\xB8\xAD",
+         "ūsin\r\n" + std::string(70000, 'a') + "\r\n练习\r\n中"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(core::textToUtf8(c.bytes), c.text) << c.name;
 }

@@ -106,6 +106,19 @@ private:
     std::string m_utf16Carry;    // a UTF-16 unit or surrogate cut at a chunk's end
 };
 
+// The encoding of a text as the reader decides it from its first bytes (`sample`; the
+// whole text when `wholeText`), and the length of its byte-order mark.
+struct TextEncoding {
+    PracticeFile::Encoding encoding;
+    std::size_t markBytes;
+};
+TextEncoding detectEncoding(std::string_view sample, bool wholeText);
+
+// A whole text (a lesson maker's input) as UTF-8, its encoding decided as the reader
+// decides a practice file's; in a UTF-8 text a line that is not UTF-8 is read as
+// GB18030 on its own. The byte-order mark is dropped.
+std::string textToUtf8(std::string_view bytes);
+
 // A ByteSource over bytes in memory: its own, or `size` bytes at `data` read where they
 // are, kept alive by `owner` for as long as the source reads them.
 class MemorySource : public ByteSource
