@@ -21,6 +21,7 @@ LAYERS = {
     'Qt window': (['app/.'], ['run core', 'converter', 'Qt side of a run', 'platform layer']),
     'Win32 window': (['win32/src'], ['run core', 'converter']),
     'web edition': (['web/src'], ['run core', 'converter', 'scripted runs']),
+    'lesson maker': (['lessonmaker'], ['run core']),
 }
 # Where a quoted include is looked for, after the including file's own folder.
 INCLUDE_DIRS = ['core/include', 'library/include', 'library/src', 'app', 'app/practice', 'core/testing']

@@ -2,7 +2,7 @@
 """Writes the releases of Tarnwick for Windows from the cross builds:
 
   Tarnwick-VERSION-win64.zip, Tarnwick-VERSION-win32.zip   portable: program, Brontel.dll,
-      Sorvane.ttf, the lessons, the README in Chinese (说明.html) and the licences
+      the lesson maker tarnwick-lesson.exe, Sorvane.ttf, the lessons, the README in Chinese (说明.html) and the licences
   Tarnwick-VERSION-setup.exe                               the installer (NSIS, 32-bit)
   test/Tarnwick-VERSION-setup-x64.exe                      the same installer as a 64-bit
       program, for the tests where 32-bit programs cannot start
@@ -59,7 +59,8 @@ def stage(args, version, stage_dir):
     for arch, folder, triplet in [('x64', 'win64', 'x86_64'), ('x86', 'win32', 'i686')]:
         os.makedirs(os.path.join(stage_dir, folder))
         binaries = getattr(args, arch)
-        for name, how in [('Tarnwick.exe', '--strip-all'), ('Brontel.dll', '--strip-unneeded')]:
+        for name, how in [('Tarnwick.exe', '--strip-all'), ('Brontel.dll', '--strip-unneeded'),
+                          ('tarnwick-lesson.exe', '--strip-all')]:
             subprocess.run(['%s-w64-mingw32-strip' % triplet, how, '-o', os.path.join(stage_dir, folder, name),
                             os.path.join(binaries, name)], check=True)
     common = os.path.join(stage_dir, 'common')
@@ -127,7 +128,8 @@ def main():
     written = []
     for folder, suffix in [('win64', 'win64'), ('win32', 'win32')]:
         top = 'Tarnwick-%s-%s' % (version, suffix)
-        entries = [(name, os.path.join(stage_dir, folder, name)) for name in ('Tarnwick.exe', 'Brontel.dll')]
+        entries = [(name, os.path.join(stage_dir, folder, name))
+                   for name in ('Tarnwick.exe', 'Brontel.dll', 'tarnwick-lesson.exe')]
         entries.append(('Sorvane.ttf', os.path.join(stage_dir, 'font', 'Sorvane.ttf')))
         entries += [(f, os.path.join(common, f)) for f in files]
         path = os.path.join(args.out, top + '.zip')
