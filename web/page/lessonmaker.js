@@ -11,14 +11,26 @@ export class LessonMaker {
     this.m = tutor.m;
   }
 
-  // `bytes` (a Uint8Array of UTF-8 text) as { words, leftOut: [{ text, line }], leftOutCount };
+  // `bytes` (a Uint8Array of text in any encoding a practice file may have) as { words, leftOut: [{ text, line }], leftOutCount };
   // only each word's first occurrence with `unique`. Throws OutOfMemory.
   make(bytes, unique) {
+    return this.withBytes(bytes, (b) => {
+      const p = this.m._tw_lesson_make(b, bytes.length, unique ? 1 : 0);
+      return JSON.parse(utf8.decode(this.m.HEAPU8.subarray(p, this.m.HEAPU8.indexOf(0, p))));
+    });
+  }
+
+  // True when `bytes` (a file's) are no text at all: a picture, a program.
+  looksBinary(bytes) {
+    return this.withBytes(bytes, (b) => this.m._tw_looks_binary(b, bytes.length) !== 0);
+  }
+
+  // Calls `fn` with a copy of `bytes` in the module's memory.
+  withBytes(bytes, fn) {
     const b = this.tutor.alloc(bytes.length || 1);
     try {
       this.m.HEAPU8.set(bytes, b);
-      const p = this.m._tw_lesson_make(b, bytes.length, unique ? 1 : 0);
-      return JSON.parse(utf8.decode(this.m.HEAPU8.subarray(p, this.m.HEAPU8.indexOf(0, p))));
+      return fn(b);
     } finally {
       this.m._free(b);
     }

@@ -17,6 +17,7 @@ const TYPING_PAUSE_MS = 200;
 
 const TOO_LARGE = (size) => `文件太大（${Math.ceil(size / 2 ** 20)} MB）：课文不能超过 ${MAX_FILE_BYTES / 2 ** 20} MB。`;
 const NOT_READ = '读取文件时出错。';
+const NOT_TEXT = '这是二进制文件，不是文本。';
 const NO_MEMORY = '内存不足，无法处理这段课文。';
 const NO_WORD = '没有找到满文词。';
 const FOUND = (n) => `找到 ${n} 个词。`;
@@ -169,6 +170,19 @@ export async function startLessonPage(doc, { createModule }) {
       say(NOT_READ, true);
       return;
     }
+    let binary;
+    try {
+      binary = maker.looksBinary(bytes);
+    } catch (error) {
+      binary = null;
+      say(error instanceof OutOfMemory ? NO_MEMORY : NOT_READ, true);
+    }
+    if (binary !== false) {
+      source = null;
+      clear();
+      if (binary) say(NOT_TEXT, true);
+      return;
+    }
     await makeFrom({ bytes, name: file.name });
   };
 
@@ -184,11 +198,29 @@ export async function startLessonPage(doc, { createModule }) {
     return makeFrom({ bytes, name: null });
   };
 
+  // The text is read again after a pause in typing, or at once when a button needs the
+  // lesson of what the box holds now.
   let typing = null;
   text.addEventListener('input', () => {
     clearTimeout(typing);
-    typing = setTimeout(readText, TYPING_PAUSE_MS);
+    typing = setTimeout(() => {
+      typing = null;
+      readText();
+    }, TYPING_PAUSE_MS);
   });
+  const current = () => {
+    if (typing === null) return making;
+    clearTimeout(typing);
+    typing = null;
+    return readText();
+  };
+  // A file being read, until its lesson is being made.
+  let reading = Promise.resolve();
+  const settled = async () => {
+    await reading;
+    await current();
+    return lesson;
+  };
   $('unique').addEventListener('change', () => makeFrom(source));
   const fileInput = $('file');
   $('open').addEventListener('click', () => {
@@ -196,14 +228,14 @@ export async function startLessonPage(doc, { createModule }) {
     fileInput.click();
   });
   fileInput.addEventListener('change', () => {
-    if (fileInput.files[0]) readFile(fileInput.files[0]);
+    if (fileInput.files[0]) reading = readFile(fileInput.files[0]);
   });
   doc.addEventListener('dragover', (e) => e.preventDefault());
   doc.addEventListener('drop', (e) => {
     e.preventDefault();
     const file = e.dataTransfer?.files?.[0];
     if (file) {
-      readFile(file);
+      reading = readFile(file);
     } else if (e.dataTransfer?.getData('text/plain')) {
       text.value = e.dataTransfer.getData('text/plain');
       readText();
@@ -217,7 +249,8 @@ export async function startLessonPage(doc, { createModule }) {
   more.replaceChildren(doc.createElement('span'), moreButton);
 
   const name = () => practiceName(source?.name);
-  download.addEventListener('click', () => {
+  download.addEventListener('click', async () => {
+    if (!(await settled())?.words.length) return;
     const url = URL.createObjectURL(new Blob([maker.fileBytes()], { type: 'text/plain' }));
     const a = doc.createElement('a');
     a.href = url;
@@ -228,6 +261,7 @@ export async function startLessonPage(doc, { createModule }) {
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   });
   practise.addEventListener('click', async () => {
+    if (!(await settled())?.words.length) return;
     practise.disabled = true;
     try {
       await handOver(win.indexedDB, name(), maker.fileBytes());
@@ -240,7 +274,7 @@ export async function startLessonPage(doc, { createModule }) {
   });
 
   doc.body.dataset.ready = '1';
-  return { maker, tutor, settled: () => making, readText };
+  return { maker, tutor, settled };
 }
 
 globalThis.lessonPage = await startLessonPage(document, { createModule: createTarnwick });

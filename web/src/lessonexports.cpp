@@ -5,7 +5,9 @@
 #include "webtutor.h"
 
 #include "core/lessonmaker.h"
+#include "core/practicefile.h"
 #include "core/practicerun.h"
+#include "core/textcheck.h"
 
 #include <emscripten.h>
 
@@ -73,16 +75,22 @@ std::string summary(const core::Lesson &lesson)
 
 extern "C" {
 
-// Makes a lesson of `size` bytes of text (UTF-8) at `bytes`, keeping only each word's
-// first occurrence when `unique` is 1. Returns the lesson as JSON (UTF-8, NUL-terminated),
-// valid until the next lesson is made.
+// Makes a lesson of `size` bytes of text at `bytes`, in any encoding a practice file may
+// have, keeping only each word's first occurrence when `unique` is 1. Returns the lesson
+// as JSON (UTF-8, NUL-terminated), valid until the next lesson is made.
 EMSCRIPTEN_KEEPALIVE const char *tw_lesson_make(const char *bytes, int size, int unique)
 {
     Made &m = made();
-    m.lesson = core::makeLesson(std::string_view(bytes, std::size_t(size)), unique != 0);
+    m.lesson = core::makeLesson(core::textToUtf8(std::string_view(bytes, std::size_t(size))), unique != 0);
     m.file.clear();
     m.summary = summary(m.lesson);
     return m.summary.c_str();
+}
+
+// 1 when the `size` bytes at `bytes` (a file handed over) are no text at all.
+EMSCRIPTEN_KEEPALIVE int tw_looks_binary(const char *bytes, int size)
+{
+    return core::looksBinary(std::string_view(bytes, std::size_t(size))) ? 1 : 0;
 }
 
 // The practice file of the lesson last made; its length in `*size`.
