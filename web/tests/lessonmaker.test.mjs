@@ -191,7 +191,8 @@ for (const name of browserNames()) {
       await pasteOnly(page, TEXT);
       await Promise.all([page.waitForNavigation(), page.click('#practise')]);
       await page.waitForSelector('body[data-ready="1"]');
-      await page.waitForFunction(() => document.getElementById('lblianxi')?.textContent === 'abka');
+      await page.waitForFunction(() => document.getElementById('lblianxi')?.textContent !== '');
+      assert.equal(await page.$eval('#lblianxi', (e) => e.textContent), WORDS[0]);
       assert.equal(new URL(page.url()).hash, '');
       const presented = [];
       for (const [i, word] of WORDS.entries()) {
