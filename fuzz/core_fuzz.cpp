@@ -8,9 +8,15 @@
 //    surrogate as the replacement the encoder writes for it);
 //  - a whole run on the file: keys chosen by the bytes, and after every step the run's
 //    counters stay true (no more right words than words, nothing negative) and the
-//    accuracy, when shown, lies between 0 and 100.
+//    accuracy, when shown, lies between 0 and 100;
+//  - the transliteration and the lesson maker on the bytes as a text: UTF-8 out, the
+//    typing convention is a fixed point, every word of a lesson is in the convention and
+//    comes back from Manchu script as itself, --unique leaves no repeat, and what is
+//    left out is bounded and lies on the text's lines.
 #include "core/codepage.h"
+#include "core/lessonmaker.h"
 #include "core/practicefile.h"
+#include "core/transliteration.h"
 #include "core/practicerun.h"
 #include "recordingview.h"
 
@@ -197,6 +203,40 @@ void checkRun(const std::string &bytes)
     }
 }
 
+void checkLessonMaker(const std::string &bytes)
+{
+    const std::size_t size = bytes.size();
+    const std::string text = core::textToUtf8(bytes);
+    require(core::isUtf8Prefix(text), "a decoded text is not UTF-8", size);
+    const std::string typed = core::toTypingConvention(text);
+    require(core::isUtf8Prefix(typed), "the typing convention is not UTF-8", size);
+    require(core::toTypingConvention(typed) == typed, "the typing convention is no fixed point", size);
+    require(core::isUtf8Prefix(core::toManchuScript(typed)), "Manchu script is not UTF-8", size);
+
+    const int lines = 1 + int(std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r'));
+    for (const bool unique : {false, true}) {
+        const core::Lesson lesson = core::makeLesson(text, unique);
+        require(lesson.words.size() <= text.size(), "more words than bytes", size);
+        for (const std::string &w : lesson.words) {
+            require(!w.empty() && w.find_first_not_of("abcdefghijklmnoprstuvwxyz'") == std::string::npos,
+                    "a word outside the typing convention", size);
+            const bool writtenOut = w.find("syi") != std::string::npos || w.find("cyi") != std::string::npos
+                || w.find("jyi") != std::string::npos;
+            require(writtenOut || core::toTypingConvention(core::toManchuScript(w)) == w,
+                    "a word does not come back from Manchu script", size);
+        }
+        if (unique) {
+            std::vector<std::string> sorted = lesson.words;
+            std::sort(sorted.begin(), sorted.end());
+            require(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end(), "a repeat with --unique", size);
+        }
+        require(lesson.leftOut.size() <= core::Lesson::kKeptLeftOut, "too many left-out pieces kept", size);
+        require(lesson.leftOutCount >= int(lesson.leftOut.size()), "left-out pieces not all counted", size);
+        for (const core::LeftOut &l : lesson.leftOut)
+            require(!l.text.empty() && l.line >= 1 && l.line <= lines, "a left-out piece off the text's lines", size);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -205,5 +245,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkReader(bytes);
     checkCodePage(bytes);
     checkRun(bytes);
+    checkLessonMaker(bytes);
     return 0;
 }

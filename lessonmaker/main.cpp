@@ -9,6 +9,7 @@
 #include "core/practicefile.h"
 #include "core/textcheck.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -65,9 +66,10 @@ struct Failure {
 };
 
 // Reads at most kMaxInputBytes + 1 bytes, so that a longer input is told, not read whole.
-std::string readBounded(std::istream &in)
+std::string readBounded(std::istream &in, std::size_t expected = 0)
 {
     std::string bytes;
+    bytes.reserve(std::min(expected, kMaxInputBytes) + 1);
     char buffer[64 * 1024];
     while (bytes.size() <= kMaxInputBytes && in.read(buffer, sizeof buffer).gcount() > 0)
         bytes.append(buffer, std::size_t(in.gcount()));
@@ -91,7 +93,9 @@ std::string readInput(const std::optional<fs::path> &path)
         std::ifstream in(*path, std::ios::binary);
         if (!in)
             throw Failure{name + "：无法读取该文件。"};
-        bytes = readBounded(in);
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(*path, ec);
+        bytes = readBounded(in, ec ? 0 : std::size_t(std::min<std::uintmax_t>(size, kMaxInputBytes)));
         if (in.bad())
             throw Failure{name + "：无法读取该文件。"};
     }
@@ -152,29 +156,27 @@ int run(const std::vector<fs::path> &args)
     if (inputs.empty())
         inputs.push_back(std::nullopt);
 
-    std::vector<std::string> words;
+    std::string bytes;   // the practice file, word by word
+    std::size_t written = 0;
     std::unordered_set<std::string> seen;
     std::vector<Found> named;
     long long leftOutCount = 0;
     for (const auto &input : inputs) {
-        const core::Lesson lesson = core::makeLesson(core::textToUtf8(readInput(input)), false);
-        for (const std::string &w : lesson.words) {
-            if (!o.unique || seen.insert(w).second)
-                words.push_back(w);
-        }
+        core::Lesson lesson = core::makeLesson(core::textToUtf8(readInput(input)), false);
+        if (o.unique)   // over all the files
+            std::erase_if(lesson.words, [&seen](const std::string &w) { return !seen.insert(w).second; });
+        bytes += core::lessonFileBytes(lesson);
+        written += lesson.words.size();
         leftOutCount += lesson.leftOutCount;
         for (const core::LeftOut &l : lesson.leftOut) {
             if (named.size() < kNamedLeftOut)
                 named.push_back({inputs.size() > 1 && input ? displayName(*input) + " " : "", l});
         }
     }
-    if (words.empty())
+    if (written == 0)
         throw Failure{"没有找到满文单词，没有写出练习文件。\n"
                       "（满文字母或穆麟德转写的词才能练习；汉字、数字和其他字母的词会略去。）"};
 
-    core::Lesson lesson;
-    lesson.words = std::move(words);
-    const std::string bytes = core::lessonFileBytes(lesson);
     if (o.out) {
         bool written = false;
         {
@@ -196,7 +198,7 @@ int run(const std::vector<fs::path> &args)
     }
 
     std::ostringstream report;
-    report << "写出 " << lesson.words.size() << " 个单词";
+    report << "写出 " << written << " 个单词";
     if (o.out)
         report << "到 " << displayName(*o.out);
     report << "。\n";

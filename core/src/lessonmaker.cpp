@@ -135,6 +135,7 @@ private:
 Lesson makeLesson(std::string_view text, bool unique)
 {
     Lesson lesson;
+    lesson.words.reserve(text.size() / 16);   // words of a few letters, with their spaces
     Maker maker(lesson, unique);
     int line = 1, tokenLine = 1;
     std::size_t start = 0;

@@ -196,16 +196,15 @@ std::string toTypingConvention(std::string_view utf8)
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
-        const char32_t next = i + 1 < text.size() ? text[i + 1] : 0;
+        const char last = out.empty() ? 0 : out.back();
         if (c < 0x80) {
             if (c >= 'A' && c <= 'Z')
                 c += 'a' - 'A';
-            if ((c == 'u' && next == kCombiningMacron) || ((c == 's' || c == 'z') && next == kCombiningCaron)) {
-                out.push_back(c == 'u' ? 'v' : c == 's' ? 'x' : 'z');
-                ++i;
-                continue;
-            }
             out.push_back(char(c));
+        } else if (c == kCombiningMacron && last == 'u') {
+            out.back() = 'v';
+        } else if (c == kCombiningCaron && (last == 's' || last == 'z')) {
+            out.back() = last == 's' ? 'x' : 'z';
         } else if (c >= kFirstLetter && c <= kLastLetter && !l.fromScript[c - kFirstLetter].empty()) {
             const ManchuLetter *match = nullptr;
             const std::u32string_view rest(text.data() + i, text.size() - i);

@@ -75,6 +75,7 @@ def main():
     parser.add_argument('program')
     args = parser.parse_args()
     program = os.path.abspath(args.program)
+    wine_env = os.path.abspath(args.wine) if args.wine else None
     failures, ran = [], 0
     for name, arguments, stdin, status, stdout, out, said, under_wine in CASES:
         if args.wine and not under_wine:
@@ -82,7 +83,7 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             prepare(folder)
             if args.wine:
-                command = ['bash', '-c', 'source "$0"; exec "$WINE" "$@"', args.wine, program] + arguments
+                command = ['bash', '-c', 'source "$0"; exec "$WINE" "$@"', wine_env, program] + arguments
             else:
                 command = [program] + arguments
             result = subprocess.run(command, input=stdin, capture_output=True, cwd=folder, timeout=300)
