@@ -212,55 +212,15 @@ for (const name of browserNames()) {
       assert.equal(await page.$eval('#lblianxi', (e) => e.textContent), '');
       assert.deepEqual(await page.evaluate(() => [globalThis.violations, globalThis.errors]), [[], []]);
     });
-  });
-}
 
-describe('the lesson maker on a phone (Chromium)', () => {
-  let browser, page;
-  before(async () => {
-    browser = await launch('chromium');
-    page = await browser.newPage();
-    const phone = KnownDevices['Galaxy S8'];
-    await page.emulate({ ...phone, viewport: { ...phone.viewport, deviceScaleFactor: 3 } });
-    await watch(page);
-    await openMaker(page);
-  });
-  after(async () => browser?.close());
-
-  test('as wide as the screen, finger-sized buttons, sharp script, and 开始练习 by a tap', async () => {
-    await paste(page, TEXT);
-    const seen = await page.evaluate(() => ({
-      width: document.documentElement.scrollWidth,
-      screen: innerWidth,
-      targets: ['open', 'download', 'practise', 'back', 'unique'].map((id) => {
-        const r = (id === 'unique' ? document.getElementById(id).closest('label') : document.getElementById(id)).getBoundingClientRect();
-        return [id, r.width >= 44 && r.height >= 44];
-      }),
-      canvas: (() => {
-        const c = document.querySelector('#words canvas');
-        return [c.width, c.height, Math.round(c.getBoundingClientRect().width * 3), Math.round(c.getBoundingClientRect().height * 3)];
-      })(),
-    }));
-    assert.ok(seen.width <= seen.screen, `${seen.width} px wide on a ${seen.screen} px screen`);
-    assert.deepEqual(seen.targets.filter(([, big]) => !big), []);
-    assert.deepEqual(seen.canvas.slice(0, 2), seen.canvas.slice(2));
-    assert.deepEqual((await shown(page)).words, WORDS);
-    await Promise.all([page.waitForNavigation(), page.tap('#practise')]);
-    await page.waitForFunction(() => document.getElementById('lblianxi')?.textContent === 'abka');
-  });
-});
-
-describe('from the chooser to a run, with the server gone (Chromium, Firefox)', () => {
-  for (const name of browserNames()) {
-    test(name, async () => {
+    test('from the chooser to the page and into a run, with the server gone', async () => {
       const own = await serve(SITE, 0, {});
       const at = `http://127.0.0.1:${own.address().port}/`;
-      const browser = await launch(name);
+      const offline = await browser.newPage();
       try {
-        const page = await browser.newPage();
-        await page.goto(at);
-        await page.waitForSelector('body[data-ready="1"]');
-        await page.evaluate(async () => {
+        await offline.goto(at);
+        await offline.waitForSelector('body[data-ready="1"]');
+        await offline.evaluate(async () => {
           await navigator.serviceWorker.ready;
           if (!navigator.serviceWorker.controller) {
             await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
@@ -268,21 +228,55 @@ describe('from the chooser to a run, with the server gone (Chromium, Firefox)', 
         });
         own.closeAllConnections();
         await new Promise((r) => own.close(r));
-        await page.click('#ImgStart');
-        await page.waitForSelector('#chooser[open]');
-        assert.equal(await page.$eval('#chooser .maker a', (a) => a.textContent), '制作练习文件…');
-        await Promise.all([page.waitForNavigation(), page.click('#chooser .maker a')]);
-        await page.waitForSelector('body[data-ready="1"]', { timeout: 20000 });
-        assert.equal(await page.title(), '制作练习文件');
-        await paste(page, 'ᠮᠠᠨᠵᡠ ᡤᡳᠰᡠᠨ');
-        await Promise.all([page.waitForNavigation(), page.click('#practise')]);
-        await page.waitForFunction(() => document.getElementById('lblianxi')?.textContent === 'manju', { timeout: 20000 });
-        await page.keyboard.type('manju');
-        await page.waitForFunction(() => document.getElementById('lblianxi').textContent === 'gisun');
+        await offline.click('#ImgStart');
+        await offline.waitForSelector('#chooser[open]');
+        assert.equal(await offline.$eval('#chooser .maker a', (a) => a.textContent), '制作练习文件…');
+        await Promise.all([offline.waitForNavigation(), offline.click('#chooser .maker a')]);
+        await offline.waitForSelector('body[data-ready="1"]', { timeout: 20000 });
+        assert.equal(await offline.title(), '制作练习文件');
+        await paste(offline, 'ᠮᠠᠨᠵᡠ ᡤᡳᠰᡠᠨ');
+        await Promise.all([offline.waitForNavigation(), offline.click('#practise')]);
+        await offline.waitForFunction(() => document.getElementById('lblianxi')?.textContent === 'manju', { timeout: 20000 });
+        await offline.keyboard.type('manju');
+        await offline.waitForFunction(() => document.getElementById('lblianxi').textContent === 'gisun');
       } finally {
-        await browser.close();
+        await offline.close();
         own.close();
       }
     });
-  }
-});
+
+    // A phone in Chromium's emulation (touch, 3 device pixels per CSS pixel).
+    if (name === 'chromium') {
+      test('on a phone: as wide as the screen, finger-sized buttons, sharp script, and 开始练习 by a tap', async () => {
+        const phone = await browser.newPage();
+        try {
+          const device = KnownDevices['Galaxy S8'];
+          await phone.emulate({ ...device, viewport: { ...device.viewport, deviceScaleFactor: 3 } });
+          await watch(phone);
+          await openMaker(phone);
+          await paste(phone, TEXT);
+          const seen = await phone.evaluate(() => ({
+            width: document.documentElement.scrollWidth,
+            screen: innerWidth,
+            targets: ['open', 'download', 'practise', 'back', 'unique'].map((id) => {
+              const r = (id === 'unique' ? document.getElementById(id).closest('label') : document.getElementById(id)).getBoundingClientRect();
+              return [id, r.width >= 44 && r.height >= 44];
+            }),
+            canvas: (() => {
+              const c = document.querySelector('#words canvas');
+              return [c.width, c.height, Math.round(c.getBoundingClientRect().width * 3), Math.round(c.getBoundingClientRect().height * 3)];
+            })(),
+          }));
+          assert.ok(seen.width <= seen.screen, `${seen.width} px wide on a ${seen.screen} px screen`);
+          assert.deepEqual(seen.targets.filter(([, big]) => !big), []);
+          assert.deepEqual(seen.canvas.slice(0, 2), seen.canvas.slice(2));
+          assert.deepEqual((await shown(phone)).words, WORDS);
+          await Promise.all([phone.waitForNavigation(), phone.tap('#practise')]);
+          await phone.waitForFunction(() => document.getElementById('lblianxi')?.textContent === 'abka');
+        } finally {
+          await phone.close();
+        }
+      });
+    }
+  });
+}
