@@ -2,6 +2,7 @@
 // the words in the typing convention and what was left out back, the practice file's
 // bytes, and a word's glyph codes as the run draws them.
 const utf8 = new TextDecoder();
+const latin1 = new TextDecoder('latin1');
 const utf16 = new TextDecoder('utf-16le');
 
 export class LessonMaker {
@@ -14,10 +15,17 @@ export class LessonMaker {
   // `bytes` (a Uint8Array of text in any encoding a practice file may have) as { words, leftOut: [{ text, line }], leftOutCount };
   // only each word's first occurrence with `unique`. Throws OutOfMemory.
   make(bytes, unique) {
-    return this.withBytes(bytes, (b) => {
+    const lesson = this.withBytes(bytes, (b) => {
       const p = this.m._tw_lesson_make(b, bytes.length, unique ? 1 : 0);
       return JSON.parse(utf8.decode(this.m.HEAPU8.subarray(p, this.m.HEAPU8.indexOf(0, p))));
     });
+    // The words are the practice file's lines (ASCII, each ended by CR LF).
+    const file = this.withLength((size) => {
+      const p = this.m._tw_lesson_file(size);
+      return latin1.decode(this.m.HEAPU8.subarray(p, p + this.m.HEAP32[size >> 2]));
+    });
+    lesson.words = file ? file.slice(0, -2).split('\r\n') : [];
+    return lesson;
   }
 
   // True when `bytes` (a file's) are no text at all: a picture, a program.

@@ -14,12 +14,15 @@ import { MAX_FILE_BYTES } from './tutor.js';
 const SHOWN_AT_ONCE = 200;
 // A pause in typing before the text is read again.
 const TYPING_PAUSE_MS = 200;
+// A text this long is announced before it is read (it takes the page a moment).
+const LONG_TEXT_BYTES = 2 ** 20;
 
 const TOO_LARGE = (size) => `文件太大（${Math.ceil(size / 2 ** 20)} MB）：课文不能超过 ${MAX_FILE_BYTES / 2 ** 20} MB。`;
 const NOT_READ = '读取文件时出错。';
 const NOT_TEXT = '这是二进制文件，不是文本。';
 const NO_MEMORY = '内存不足，无法处理这段课文。';
 const NO_WORD = '没有找到满文词。';
+const WORKING = '正在处理课文……';
 const FOUND = (n) => `找到 ${n} 个词。`;
 const LEFT_OUT = (n) => `未收入 ${n} 处（不是满文）：`;
 const LINE = (line, text) => `第 ${line} 行：${text}`;
@@ -125,6 +128,11 @@ export async function startLessonPage(doc, { createModule }) {
     if (!source || source.bytes.length === 0) {
       say('');
       return;
+    }
+    if (source.bytes.length > LONG_TEXT_BYTES) {
+      // A long text takes a moment: say so before the page is busy with it.
+      say(WORKING);
+      await new Promise((resolve) => win.requestAnimationFrame(() => win.setTimeout(resolve)));
     }
     try {
       lesson = maker.make(source.bytes, $('unique').checked);

@@ -53,16 +53,11 @@ void appendJson(std::string &out, std::string_view utf8)
     out += '"';
 }
 
-// {"words":[...],"leftOut":[{"text":...,"line":n},...],"leftOutCount":n}
+// {"leftOut":[{"text":...,"line":n},...],"leftOutCount":n}; the words are the practice
+// file's lines.
 std::string summary(const core::Lesson &lesson)
 {
-    std::string j = "{\"words\":[";
-    for (std::size_t i = 0; i < lesson.words.size(); ++i) {
-        if (i)
-            j += ',';
-        appendJson(j, lesson.words[i]);
-    }
-    j += "],\"leftOut\":[";
+    std::string j = "{\"leftOut\":[";
     for (std::size_t i = 0; i < lesson.leftOut.size(); ++i) {
         j += i ? ",{\"text\":" : "{\"text\":";
         appendJson(j, lesson.leftOut[i].text);
@@ -76,13 +71,14 @@ std::string summary(const core::Lesson &lesson)
 extern "C" {
 
 // Makes a lesson of `size` bytes of text at `bytes`, in any encoding a practice file may
-// have, keeping only each word's first occurrence when `unique` is 1. Returns the lesson
-// as JSON (UTF-8, NUL-terminated), valid until the next lesson is made.
+// have, keeping only each word's first occurrence when `unique` is 1. Returns what was
+// left out as JSON (UTF-8, NUL-terminated), valid until the next lesson is made; the
+// words are in its practice file (tw_lesson_file).
 EMSCRIPTEN_KEEPALIVE const char *tw_lesson_make(const char *bytes, int size, int unique)
 {
     Made &m = made();
     m.lesson = core::makeLesson(core::textToUtf8(std::string_view(bytes, std::size_t(size))), unique != 0);
-    m.file.clear();
+    m.file = core::lessonFileBytes(m.lesson);
     m.summary = summary(m.lesson);
     return m.summary.c_str();
 }
@@ -93,11 +89,11 @@ EMSCRIPTEN_KEEPALIVE int tw_looks_binary(const char *bytes, int size)
     return core::looksBinary(std::string_view(bytes, std::size_t(size))) ? 1 : 0;
 }
 
-// The practice file of the lesson last made; its length in `*size`.
+// The practice file of the lesson last made (ASCII words, each line ended by CR LF); its
+// length in `*size`.
 EMSCRIPTEN_KEEPALIVE const char *tw_lesson_file(int *size)
 {
     Made &m = made();
-    m.file = core::lessonFileBytes(m.lesson);
     *size = int(m.file.size());
     return m.file.data();
 }

@@ -41,7 +41,10 @@ before(async () => {
   writeFileSync(join(tmp, '课文.txt'), Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(TEXT, 'utf16le')]));
   writeFileSync(join(tmp, 'big.txt'), '');
   truncateSync(join(tmp, 'big.txt'), 17 * 2 ** 20);
-  writeFileSync(join(tmp, 'gloss.txt'), '天地\r\n1644\r\n');
+  // Twelve pieces that are no Manchu: the page lists the first ten the core keeps.
+  writeFileSync(join(tmp, 'gloss.txt'), `天地\r\n${'1644 '.repeat(11)}\r\n`);
+  // Two megabytes of a reader's lines: 600,000 words.
+  writeFileSync(join(tmp, 'long.txt'), 'ᠮᠠᠨᠵᡠ ᡤᡳᠰᡠᠨ abka\n'.repeat(200000));
   writeFileSync(join(tmp, 'icon.txt'), readFileSync(join(SITE, 'icons', 'icon-32.png')));
 });
 after(() => {
@@ -166,8 +169,8 @@ for (const name of browserNames()) {
       const cases = [
         ['课文.txt', { status: `找到 ${WORDS.length} 个词。`, words: WORDS, download: true }, '文件：课文.txt'],
         ['big.txt', { status: '文件太大（17 MB）：课文不能超过 16 MB。', words: [], download: false }, '文件：big.txt'],
-        ['gloss.txt', { status: '没有找到满文词。', words: [], download: false }, '文件：gloss.txt'],
         ['icon.txt', { status: '这是二进制文件，不是文本。', words: [], download: false }, '文件：icon.txt'],
+        ['gloss.txt', { status: '没有找到满文词。', words: [], download: false }, '文件：gloss.txt'],
       ];
       for (const [file, expected, caption] of cases) {
         await page.evaluate(() => { document.getElementById('status').textContent = ''; });
@@ -178,6 +181,20 @@ for (const name of browserNames()) {
         assert.deepEqual({ status: seen.status, words: seen.words, download: seen.download }, expected, file);
         assert.equal(await page.$eval('#fileName', (e) => e.textContent), caption);
       }
+      const gloss = await shown(page);
+      assert.deepEqual(gloss.leftOut, { heading: '未收入 12 处（不是满文）：',
+        items: ['第 1 行：天地', ...Array(9).fill('第 2 行：1644'), '……另有 2 处'] });
+
+      // A long text: the first 200 words drawn, 200 more at each 显示更多, all in the file.
+      await input.uploadFile(join(tmp, 'long.txt'));
+      await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('找到'), { timeout: 60000 });
+      const long = await shown(page);
+      assert.equal(long.status, '找到 600000 个词。');
+      assert.deepEqual(long.words, Array(200 / 3 | 0).fill(['manju', 'gisun', 'abka']).flat().concat(['manju', 'gisun']));
+      assert.equal(await page.$eval('#more span', (e) => e.textContent), '另有 599800 个词没有列出（练习文件里都有）。');
+      await page.click('#more button');
+      assert.equal((await shown(page)).words.length, 400);
+
       await page.evaluate(() => { document.getElementById('status').textContent = ''; });
       await input.uploadFile(join(tmp, '课文.txt'));
       await page.waitForFunction(() => document.getElementById('status').textContent !== '');
