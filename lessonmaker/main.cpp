@@ -178,12 +178,10 @@ int run(const std::vector<fs::path> &args)
                       "（满文字母或穆麟德转写的词才能练习；汉字、数字和其他字母的词会略去。）"};
 
     if (o.out) {
-        bool written = false;
-        {
-            std::ofstream out(*o.out, std::ios::binary | std::ios::trunc);
-            written = out && out.write(bytes.data(), std::streamsize(bytes.size())) && out.flush();
-        }
-        if (!written) {
+        std::ofstream out(*o.out, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        out.close();
+        if (!out) {
             std::error_code ec;
             fs::remove(*o.out, ec);
             throw Failure{displayName(*o.out) + "：无法写入该文件。"};
