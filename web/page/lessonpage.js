@@ -60,7 +60,8 @@ export async function startLessonPage(doc, { createModule }) {
   const practise = $('practise');
   const fileName = $('fileName');
 
-  // The text being made into a lesson: its bytes (UTF-8) and the file it came from.
+  // The text being made into a lesson: its bytes (a paste's UTF-8, a file's as they are)
+  // and the file it came from.
   let source = null;
   let lesson = null;
   let shown = 0;
@@ -268,16 +269,20 @@ export async function startLessonPage(doc, { createModule }) {
     a.remove();
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   });
+  // One hand-over at a time; the button stays as it is, so that the page the browser may
+  // keep for Back still starts a run.
+  let handing = false;
   practise.addEventListener('click', async () => {
-    if (!(await settled())?.words.length) return;
-    practise.disabled = true;
+    if (handing || !(await settled())?.words.length) return;
+    handing = true;
     try {
       await handOver(win.indexedDB, name(), maker.fileBytes());
       win.location.assign(`./${HANDED}`);
     } catch (error) {
       console.error(error);
       say(NOT_HANDED, true);
-      practise.disabled = false;
+    } finally {
+      handing = false;
     }
   });
 

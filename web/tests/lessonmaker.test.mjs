@@ -228,6 +228,14 @@ for (const name of browserNames()) {
       await page.waitForSelector('body[data-ready="1"]');
       assert.equal(await page.$eval('#lblianxi', (e) => e.textContent), '');
       assert.deepEqual(await page.evaluate(() => [globalThis.violations, globalThis.errors]), [[], []]);
+      // Back on the lesson maker's page (kept by the browser or loaded anew), 开始练习 can
+      // be clicked exactly when there is a text.
+      await page.goBack();
+      await page.waitForSelector('body[data-ready="1"]');
+      const back = await page.evaluate(() => ({
+        text: document.getElementById('text').value !== '', practise: !document.getElementById('practise').disabled,
+      }));
+      assert.equal(back.practise, back.text, JSON.stringify(back));
     });
 
     test('from the chooser to the page and into a run, with the server gone', async () => {
