@@ -7,6 +7,7 @@
 #include "core/codepage.h"
 #include "core/lessonmaker.h"
 #include "core/practicefile.h"
+#include "core/textcheck.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -64,23 +65,6 @@ struct Failure {
     std::string message;
 };
 
-// A file that no text is: zero bytes outside UTF-16, or more control characters than
-// text has.
-bool looksBinary(std::string_view bytes)
-{
-    const core::TextEncoding found = core::detectEncoding(bytes.substr(0, 64 * 1024), bytes.size() <= 64 * 1024);
-    if (found.encoding == core::PracticeFile::Encoding::Utf16LE || found.encoding == core::PracticeFile::Encoding::Utf16BE)
-        return false;
-    std::size_t controls = 0;
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b == 0)
-            return true;
-        controls += b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != '\v' && b != 0x1A;
-    }
-    return controls * 100 > bytes.size();
-}
-
 // Reads at most kMaxInputBytes + 1 bytes, so that a longer input is told, not read whole.
 std::string readBounded(std::istream &in, std::size_t expected = 0)
 {
@@ -117,7 +101,7 @@ std::string readInput(const std::optional<fs::path> &path)
     }
     if (bytes.size() > kMaxInputBytes)
         throw Failure{name + "：超过 16 MB，太大了，不像是一篇文本。"};
-    if (looksBinary(bytes))
+    if (core::looksBinary(bytes))
         throw Failure{name + "：这是二进制文件，不是文本。"};
     return bytes;
 }

@@ -19,10 +19,12 @@ from pathlib import Path
 
 from fontTools.ttLib import TTFont
 
-PAGE_FILES = ['style.css', 'manifest.webmanifest']
+PAGE_FILES = ['style.css', 'manifest.webmanifest', 'lesson.html', 'lesson.css']
 # The page's entry module (index.html's script) and the service worker, which the build
-# writes with its list of files; every other module of web/page is preloaded.
+# writes with its list of files; every other module of web/page is preloaded, but for
+# the entry of the lesson maker's page (lesson.html), which the tutor never runs.
 ENTRY = 'main.js'
+LESSON_ENTRY = 'lessonpage.js'
 SERVICE_WORKER = 'sw.js'
 ART = ['background.jpg', 'button-about.png', 'button-start.png', 'check.png', 'cross.png', 'title.jpg']
 ICONS = ['icon-16.png', 'icon-32.png', 'icon-48.png', 'icon-64.png', 'icon-128.png', 'icon-256.png']
@@ -87,7 +89,7 @@ def main(root: Path, module_dir: Path, ttf: Path, site: Path) -> None:
     for name in modules:
         copy(page / name, site / name)
     html = (page / 'index.html').read_text(encoding='utf-8')
-    html = preload_modules(html, [m for m in modules if m != ENTRY])
+    html = preload_modules(html, [m for m in modules if m not in (ENTRY, LESSON_ENTRY)])
     if '__LESSONS__' not in html:
         raise SystemExit('index.html: no preload of the lessons\' list')
     html = html.replace('__LESSONS__', lessons_folder)
