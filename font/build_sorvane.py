@@ -152,8 +152,9 @@ def glyph_name(ch):
     return 'space' if ch == ' ' else 'code%02X' % ord(ch)
 
 
-def variant_name(mark, before):
-    return '%s.after%02X' % (glyph_name(mark), ord(before))
+def variant_name(code, before, after=None):
+    return '%s.after%s%s' % (glyph_name(code), ''.join('%02X' % ord(c) for c in before),
+                             {None: '', '': '.end'}.get(after, '.before%02X' % ord(after or ' ')))
 
 
 def parse_trials(trials, glyph_table):
@@ -170,12 +171,28 @@ def parse_trials(trials, glyph_table):
     return fits, contexts
 
 
-def calt_feature(variants):
-    """Feature text that puts each mark variant after its code."""
-    rules = ['    sub %s %s\' by %s;' % (glyph_name(before), glyph_name(mark), variant_name(mark, before))
-             for mark, before in sorted(variants)]
+def calt_feature(forms, glyph_order):
+    """Feature text that puts each contextual form in its place. A form after several
+    codes follows the stand-in of the last of them; a form after one code follows that
+    code's glyph and any form of it. A form at the end of a word is kept off wherever a
+    glyph follows it; a form before a code needs that code's glyph next."""
+    rules = []
+    for f in forms:
+        if len(f.before) > 1:
+            backs = [variant_name(f.before[-1], f.before[:-1])]
+        elif f.before:
+            backs = [glyph_name(f.before)] + [variant_name(*g.key()) for g in forms if g.code == f.before]
+        else:
+            backs = ['']
+        ahead = '' if not f.after else ' ' + glyph_name(f.after)
+        for back in backs:
+            back = back + ' ' if back else ''
+            if f.after == '':
+                rules.append("    ignore sub %s%s' @any;" % (back, glyph_name(f.code)))
+            rules.append("    sub %s%s'%s by %s;" % (back, glyph_name(f.code), ahead, variant_name(*f.key())))
     return ('languagesystem DFLT dflt;\nlanguagesystem latn dflt;\n\n'
-            'feature calt {\n%s\n} calt;\n' % '\n'.join(rules))
+            '@any = [%s];\n\nfeature calt {\n%s\n} calt;\n'
+            % (' '.join(g for g in glyph_order if g != '.notdef'), '\n'.join(rules)))
 
 
 def build(noto_path, out_path, version, trials=()):
@@ -187,7 +204,7 @@ def build(noto_path, out_path, version, trials=()):
     for key, (dx, dy) in context_trials.items():
         old_dx, old_dy = contexts.get(key, (0, 0))
         contexts[key] = (old_dx + dx, old_dy + dy)
-    variants = table.mark_variants(glyph_table, contexts)
+    forms = table.contextual_forms(glyph_table, contexts)
     order = ['.notdef']
     glyphs = {'.notdef': TTGlyphPen(None).glyph()}
     metrics = {'.notdef': (500, 0)}
@@ -200,8 +217,9 @@ def build(noto_path, out_path, version, trials=()):
         glyphs[name] = g
         metrics[name] = (adv, getattr(g, 'xMin', 0) if g.numberOfContours else 0)
         cmap[ord(ch)] = name
-    for (mark, before), (adv, parts) in sorted(variants.items()):
-        name = variant_name(mark, before)
+    for f in forms:
+        name = variant_name(*f.key())
+        adv, parts = f.adv, f.parts
         g = b.outline(parts)
         g.recalcBounds(None)
         order.append(name)
@@ -232,8 +250,8 @@ def build(noto_path, out_path, version, trials=()):
     fb.setupPost(keepGlyphNames=False)
     fb.font['head'].fontRevision = float(version)
     fb.font['head'].created = fb.font['head'].modified = 0x7C259DC0  # fixed: builds are reproducible
-    if variants:
-        addOpenTypeFeaturesFromString(fb.font, calt_feature(variants))
+    if forms:
+        addOpenTypeFeaturesFromString(fb.font, calt_feature(forms, order))
     fb.save(out_path)
 
 

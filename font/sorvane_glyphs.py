@@ -183,6 +183,90 @@ def mark_variants(t, contexts=None):
             for key, (dx, dy) in sorted(contexts.items())}
 
 
+# Pieces that standard shaping draws otherwise after some codes, before one, or at the end
+# of a word. Each entry is  (code, before, after): (advance, parts)  where `before` holds
+# the codes right before it, nearest last ('' for any); `after` is the code that must
+# follow it, '' for the end of the word (nothing follows), or None for whatever follows.
+# Parts are placed from the code's origin, in Noto units as in the table; an advance of
+# None keeps the code's own.
+def context_forms(t):
+    forms = {}
+    # The final e of -ke after an e: Noto draws the feminine bow and its final e
+    # (u1874.medFem u185D.fin), not the ke ligature's S-shaped tail (`E`). The bow `q`
+    # and the leg `a` stand where the ligature has them; the final e starts where
+    # Noto's does, 330 units into the bow, 680 - 330 = 350 before the end of the leg.
+    # After u and i, and after a consonant, Noto keeps the ligature and so does `E`.
+    for e in ('x', 'a', 'y', 'a1'):   # medial e, e after t/d, initial e, e with the dot of b, g
+        forms[('E', e + 'qa', None)] = (None, [('glyph', 'u185D.fin', -350)])
+    # The final ku after an e (-eku): the feminine bow and a separate final u, as Noto
+    # draws it (u1874.medFem u1860.fin), instead of the ku ligature. Only at the end: a
+    # ku or a gu/hu (with their marks) inside a word keeps the ligature.
+    for e in ('x', 'a', 'a1'):
+        forms[('Q', e, '')] = (None, [('glyph', 'u1874.medFem', 0), ('glyph', 'u1860.fin', 330),
+                                      ('stem', -40, 60)])
+    # The same bow before the final n of -ken and before the final i of -ki after an e:
+    # Noto's e tooth and final n (u185D.med u1828.fin), its final i (u1873.fin), placed
+    # from the start of the bow as Noto places them. An a before -ki is mostly the vowel
+    # (alaki, buraki), after which Noto keeps the masculine ki; only an a after t or d is
+    # an e there.
+    for e in ('x', 'a', 'y', 'a1'):
+        forms[('A', e + 'qa', None)] = (None, [('glyph', 'u185D.med', -350), ('glyph', 'u1828.fin', -86)])
+    for e in ('x', 'y', 'a1', 'ta', 'Ta', '>a', ']a'):
+        forms[('V', e + 'qi', None)] = (None, [('glyph', 'u1873.fin', -405)])
+    # f before a final i (-fi): the rules draw the i-form of f with w's glyph (`w`); before
+    # the final i Noto draws the medial f (u1876.med), 540 units long.
+    forms[('w', '', 'I')] = (540, [('glyph', 'u1876.med', 0)])
+    # A final ku, gu or hu after the u or o loop: the rules drop the stem pieces of such a
+    # word (mumuhu, funtuhu), so the loop meets the bow at once, where Noto draws the medial
+    # u or o (u1860.med) and a stem before the bow. The form draws the bow and its loop
+    # 150 units later on a longer stem, and the marks after it move along.
+    adv, parts = t['Q']
+    for c in 'uo':
+        forms[('Q', c, None)] = (adv + 150, [moved(p, 150) for p in parts] + [('stem', -30, 190)])
+    # A word of two letters, a consonant and o or u (jo, go, ju, fu ...): the rules end it
+    # with the loop that a longer word continues from (`o`, `u`); at the end of the word
+    # Noto draws the final o or u with its tail (u1823.fin, u1860.fin). After t and d
+    # before u (`T`, `]`: tu, du) the o loop stands for u.
+    for c in 'KGHDT[]LMSWcJYwZ!@RFjr':
+        o = 'u1860.fin' if c in 'T]' else 'u1823.fin'
+        forms[('o', c, '')] = (None, [('glyph', o, 0), ('stem', -40, 60)])
+        forms[('u', c, '')] = (None, [('glyph', 'u1860.fin', 0), ('stem', -40, 60)])
+    return forms
+
+
+class Form:
+    """One contextual glyph: `code` drawn with `parts` after the codes `before` and
+    before `after` (see context_forms). A stand-in draws its code unchanged: it lets a
+    form after several codes see them all, as each rule sees only the glyph before it."""
+
+    def __init__(self, code, before, after, adv, parts, stand_in=False):
+        self.code, self.before, self.after = code, before, after
+        self.adv, self.parts, self.stand_in = adv, parts, stand_in
+
+    def key(self):
+        return (self.code, self.before, self.after)
+
+
+def contextual_forms(t, contexts=None, forms=None):
+    """Every contextual glyph, in the order its rule is tried: the marks' variants
+    (MARK_CONTEXTS), the stand-ins, then the forms of context_forms. A form after the
+    codes c1..cn follows the stand-in of cn after c1..cn-1, which follows that of cn-1,
+    and so on."""
+    forms = context_forms(t) if forms is None else forms
+    out = [Form(mark, before, None, adv, parts)
+           for (mark, before), (adv, parts) in mark_variants(t, contexts).items()]
+    keys = {f.key() for f in out} | set(forms)
+    for code, before, after in sorted(forms, key=str):
+        for n in range(1, len(before)):
+            key = (before[n], before[:n], None)
+            if key not in keys:
+                keys.add(key)
+                out.append(Form(before[n], before[:n], None, t[before[n]][0], t[before[n]][1], stand_in=True))
+    for (code, before, after), (adv, parts) in sorted(forms.items(), key=str):
+        out.append(Form(code, before, after, t[code][0] if adv is None else adv, parts))
+    return out
+
+
 # The codes the fitting visits, most frequent first (rare ones keep the table's values).
 FIT_ORDER = 'a-ioryq1mlbxIuVXwchsn0eEYBHjgJS[>Q<OtGF9ZMD]TdUfNLWK'
 

@@ -20,6 +20,12 @@ for b in "$build"/bin/*_bench; do
 done
 [ $found -eq 1 ] || { echo "no benchmark programs in $build/bin"; exit 1; }
 
+# The display font against standard shaping on its measured words (its bar is a test).
+if [ -x "$build/bin/sorvane_measure" ]; then
+  echo "=== sorvane_measure (Sorvane against Noto Sans Mongolian, the measured words)"
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/bin/sorvane_measure" --brief
+fi
+
 windows=${2:-build-windows}
 here=$(cd "$(dirname "$0")" && pwd)
 for b in "$windows"/x64/bin/*_bench.exe; do

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QMap>
+#include <QPainter>
 #include <QSet>
 #include <QTextLayout>
 #include <cmath>
@@ -95,30 +97,85 @@ bool inkJoins(const Ink &first, const Ink &second, const Ink &together) {
     return inkPieces(together) < inkPieces(first) + inkPieces(second);
 }
 
-CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStrings) {
-    QSet<QByteArray> pairs;
-    for (const QByteArray &codes : codeStrings) {
-        QByteArray drawn;
-        for (char c : codes)
-            if (!zeroWidth(c))
-                drawn += c;
-        for (qsizetype i = 0; i + 1 < drawn.size(); ++i)
-            if (joins(drawn[i]) && joins(drawn[i + 1]))
-                pairs.insert(drawn.mid(i, 2));
+QList<quint32> layoutGlyphs(const QFont &font, const QByteArray &codes) {
+    QTextLayout layout(QString::fromLatin1(codes), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<quint32> glyphs;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        glyphs += run.glyphIndexes();
+    return glyphs;
+}
+
+namespace {
+
+// Glyphs of Sorvane lying on their side, each at the sum of the advances before it;
+// `shown` says which of them draw.
+Ink glyphInk(const QRawFont &f, const QList<quint32> &glyphs, const QList<bool> &shown) {
+    const auto advances = f.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    QList<quint32> drawn;
+    QList<QPointF> at;
+    double x = WordRenderer::kStartX;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        if (shown[i]) {
+            drawn << glyphs[i];
+            at << QPointF(x, WordRenderer::kBaseline);
+        }
+        x += advances[i].x();
     }
-    // Two codes join when their ink, drawn one after the other, makes one piece less
+    QImage img(int(x) + 2 * WordRenderer::kStartX + 40, kInkRows, QImage::Format_Grayscale8);
+    img.fill(255);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QGlyphRun run;
+    run.setRawFont(f);
+    run.setGlyphIndexes(drawn);
+    run.setPositions(at);
+    p.drawGlyphRun(QPointF(0, 0), run);
+    p.end();
+    return inkOf(img);
+}
+
+}  // namespace
+
+CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStrings) {
+    // The pairs of glyphs that meet in the words, as Qt lays them out (so with the
+    // contextual forms), zero-width glyphs skipped; named by their codes.
+    QMap<QPair<quint32, quint32>, QByteArray> pairs;
+    for (const QByteArray &codes : codeStrings) {
+        const QList<quint32> glyphs = layoutGlyphs(r.sorvaneFont(), codes);
+        if (glyphs.size() != codes.size())
+            continue;  // checkQtLayout reports it
+        qsizetype last = -1;
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            if (zeroWidth(codes[i]))
+                continue;
+            if (last >= 0 && joins(codes[last]) && joins(codes[i]))
+                pairs.insert({glyphs[last], glyphs[i]}, QByteArray() + codes[last] + codes[i]);
+            last = i;
+        }
+    }
+    // Two glyphs join when their ink, drawn one after the other, makes one piece less
     // than the two drawn apart.
     CheckResult res;
     QStringList known;
-    for (const QByteArray &pair : pairs) {
-        if (!inkJoins(inkOf(r.drawCodes(pair.left(1))), inkOf(r.drawCodes(pair.mid(1))),
-                      inkOf(r.drawCodes(pair)))) {
-            const QString msg = QStringLiteral("\"%1\"").arg(QString::fromLatin1(pair));
-            (knownGaps().contains(pair) ? known : res.failures) << msg;
+    QSet<QString> failed;
+    for (auto it = pairs.cbegin(); it != pairs.cend(); ++it) {
+        const QList<quint32> both{it.key().first, it.key().second};
+        if (!inkJoins(glyphInk(r.sorvane(), both, {true, false}), glyphInk(r.sorvane(), both, {false, true}),
+                      glyphInk(r.sorvane(), both, {true, true}))) {
+            const QString msg = QStringLiteral("\"%1\"").arg(QString::fromLatin1(it.value()));
+            if (knownGaps().contains(it.value()))
+                known << msg;
+            else
+                failed.insert(msg);
         }
     }
+    res.failures = QStringList(failed.cbegin(), failed.cend());
     std::sort(res.failures.begin(), res.failures.end());
-    res.notes << QStringLiteral("%1 code pairs meet in the words; known gaps: %2")
+    known.removeDuplicates();
+    res.notes << QStringLiteral("%1 glyph pairs meet in the words; known gaps: %2")
                      .arg(pairs.size()).arg(known.isEmpty() ? QStringLiteral("none") : known.join(u' '));
     for (QString &f : res.failures)
         f.prepend(QStringLiteral("stem gap where codes meet: "));
@@ -135,7 +192,7 @@ CheckResult checkQtLayout(const WordRenderer &r, const QString &sorvanePath,
     }
     const QFont &font = r.sorvaneFont();
     double worst = 0;
-    int substituted = 0;
+    int substituted = 0, forms = 0;
     QSet<quint32> markGlyphs;
     for (const QByteArray &codes : codeStrings) {
         const QString text = QString::fromLatin1(codes);
@@ -156,22 +213,13 @@ CheckResult checkQtLayout(const WordRenderer &r, const QString &sorvanePath,
             res.failures << QStringLiteral("Qt joins or splits glyphs in \"%1\"").arg(text);
             continue;
         }
-        bool ok = true;
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             const bool mark = codes[i] == '0' || codes[i] == '1';
             if (mark)
                 markGlyphs.insert(glyphs[i]);
-            if (glyphs[i] == plain[i])
-                continue;
-            if (!mark) {
-                res.failures << QStringLiteral("Qt substitutes code \"%1\" in \"%2\"").arg(QChar::fromLatin1(codes[i])).arg(text);
-                ok = false;
-                break;
-            }
-            ++substituted;
+            if (glyphs[i] != plain[i])
+                ++(mark ? substituted : forms);
         }
-        if (!ok)
-            continue;
         const auto advances = r.sorvane().advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
         for (qsizetype i = 1; i < positions.size(); ++i)
             worst = std::max(worst, std::abs(positions[i].x() - positions[i - 1].x() - advances[i - 1].x()));
@@ -184,11 +232,12 @@ CheckResult checkQtLayout(const WordRenderer &r, const QString &sorvanePath,
     for (qsizetype i = 0; i < marks.size(); ++i)
         if (std::abs(markAdvances[i].x()) > 1e-6)
             res.failures << QStringLiteral("mark glyph %1 advances %2 px").arg(marks[i]).arg(markAdvances[i].x());
-    if (!r.sorvane().fontTable("GSUB").isEmpty() && substituted == 0)
-        res.failures << QStringLiteral("the font has contextual marks but Qt uses none of them");
+    if (!r.sorvane().fontTable("GSUB").isEmpty() && substituted + forms == 0)
+        res.failures << QStringLiteral("the font has contextual glyphs but Qt uses none of them");
     res.notes << QStringLiteral("Qt's own layout: one glyph per code, advances kept (largest difference %1 px); "
-                                "%2 marks drawn by a contextual variant, %3 mark glyphs in use")
-                     .arg(worst, 0, 'f', 2).arg(substituted).arg(marks.size());
+                                "%2 marks drawn by a contextual variant, %3 mark glyphs in use; "
+                                "%4 other codes drawn by a contextual form")
+                     .arg(worst, 0, 'f', 2).arg(substituted).arg(marks.size()).arg(forms);
     return res;
 }
 

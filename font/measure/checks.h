@@ -23,15 +23,20 @@ int inkPieces(const Ink &ink);
 // Two renderings join when drawn together they make fewer pieces than drawn apart.
 bool inkJoins(const Ink &first, const Ink &second, const Ink &together);
 
+// The glyphs of `codes` as Qt's own layout gives them in `font` (Sorvane's contextual
+// glyphs in place), one per code.
+QList<quint32> layoutGlyphs(const QFont &font, const QByteArray &codes);
+
 CheckResult checkCoverageAndName(const WordRenderer &r);
-// Every pair of codes that meets in `codeStrings` (zero-width codes skipped) joins its
-// stem to the next one's (their ink touches), except the few known gaps.
+// Every pair of glyphs that meets in `codeStrings` as Qt lays them out (the font's
+// contextual forms in place, zero-width marks skipped) joins its stem to the next one's
+// (their ink touches), except the few known gaps.
 CheckResult checkStemJoins(const WordRenderer &r, const QByteArrayList &codeStrings);
 // Laid out by Qt's own text drawing with the font "Sorvane", every word keeps one glyph
 // per code, in order, each placed at the previous one's advance: no kerning, no
-// ligature. Only the marks "0" and "1" may be substituted (the font's contextual
-// variants), and whatever glyph draws a mark has no advance. A font with a GSUB table
-// must see Qt use it somewhere in the words.
+// ligature. A code may be drawn by a contextual glyph of the font (a mark's variant, a
+// piece's form), and whatever glyph draws a mark has no advance. A font with a GSUB
+// table must see Qt use it somewhere in the words.
 CheckResult checkQtLayout(const WordRenderer &r, const QString &sorvanePath,
                           const QByteArrayList &codeStrings);
 // Drawn as the tutor draws it, every word's ink stays inside the 61-px pane: across it

@@ -33,7 +33,7 @@ namespace {
 constexpr int kSkipped = 77;
 
 // What the font must reach on the measured words.
-constexpr double kBarF2Mean = 0.95, kBarF2Median = 0.97, kBarShare090 = 0.88, kBarDtwMean = 0.98;
+constexpr double kBarF2Mean = 0.994, kBarF2Median = 0.97, kBarShare090 = 0.995, kBarDtwMean = 0.995;
 constexpr double kBarAlone = 0.95, kBarCodeShare = 0.40;
 constexpr int kCodeMinWords = 10;
 

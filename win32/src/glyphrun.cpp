@@ -25,13 +25,16 @@ std::vector<WORD> shape(const Table &table, std::u16string_view codes)
             return {};
         glyphs.push_back(g);
     }
-    for (std::size_t i = 1; i < glyphs.size(); ++i) {
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const bool last = i + 1 == glyphs.size();
         for (std::size_t r = 0; r < table.ruleCount; ++r) {
             const CaltRule &rule = table.rules[r];
-            if (glyphs[i] == rule.glyph && glyphs[i - 1] == rule.before) {
-                glyphs[i] = rule.variant;
-                break;
-            }
+            if (glyphs[i] != rule.glyph || (rule.before != 0 && (i == 0 || glyphs[i - 1] != rule.before)))
+                continue;
+            if (rule.after == kSomeGlyph ? last : rule.after != 0 && (last || glyphs[i + 1] != rule.after))
+                continue;
+            glyphs[i] = rule.variant;
+            break;
         }
     }
     return glyphs;

@@ -1,7 +1,7 @@
 // A glyph code string as Sorvane's glyphs, with the font's contextual alternates.
 //
-// Sorvane draws a few marks after some pieces with variants of its own, through its
-// OpenType feature 'calt'. GDI applies no OpenType feature, so the panes apply it here:
+// Sorvane draws a few marks and pieces with variants of its own after some pieces, before
+// one, or at the end of a word, through its OpenType feature 'calt'. GDI applies no OpenType feature, so the panes apply it here:
 // the codes become glyph indices, the rules of the font's 'calt' (a table written from
 // the font file at build time) put the variants in, and the indices are drawn with
 // ExtTextOutW(ETO_GLYPH_INDEX).
@@ -14,11 +14,14 @@
 
 namespace win32::glyphs {
 
-// One rule: `glyph` right after `before` is drawn as `variant`.
+// One rule: `glyph` right after `before` and right before `after` is drawn as `variant`.
+// `before` or `after` 0: any glyph or none there; `after` kSomeGlyph: any glyph, but one
+// must follow (a rule whose variant is its glyph keeps a later rule off).
 struct CaltRule
 {
-    WORD before, glyph, variant;
+    WORD before, glyph, variant, after;
 };
+inline constexpr WORD kSomeGlyph = 0xFFFF;
 
 // Sorvane's glyph of every code and its rules, as the table has them.
 struct Table
@@ -34,7 +37,8 @@ const Table &sorvane();
 
 // The glyph indices of `codes`, or an empty vector when a code has no glyph in the
 // table. Rules apply from the first glyph to the last, each reading the glyph before
-// it as already substituted, as a shaper applies one lookup.
+// it as already substituted and the glyph after it as its code's own, as a shaper
+// applies one lookup; the first rule that matches a glyph decides it.
 std::vector<WORD> shape(const Table &table, std::u16string_view codes);
 
 // True when the font selected into `dc` has the table's glyph for every code: the font

@@ -8,6 +8,7 @@
 #include "glyphrun.h"
 #include "wide.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -64,6 +65,41 @@ TEST(CLogFont, HandleIsTheRecordsFontAndFollowsDescriptionAndRotation)
     EXPECT_EQ(f.rotation(), 0.0f);
 }
 
+// Where GDI puts the ink of a glyph of Sorvane: the box around it, its place and the
+// advance; nothing when GDI has no such glyph. The font carries a context of several glyphs with stand-ins, glyphs of their
+// own that draw exactly as the code's glyph, so what a shaped run draws is told by its
+// ink rather than by glyph numbers (every form the font has moves or reshapes the ink).
+std::vector<LONG> outlineOf(WORD glyph)
+{
+    static const HDC dc = [] {
+        const HDC d = CreateCompatibleDC(nullptr);
+        LOGFONTW lf{};
+        lf.lfHeight = -48;
+        wcscpy(lf.lfFaceName, L"Sorvane");
+        SelectObject(d, CreateFontIndirectW(&lf));
+        return d;
+    }();
+    GLYPHMETRICS gm{};
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    if (GetGlyphOutlineW(dc, glyph, GGO_GLYPH_INDEX | GGO_METRICS, &gm, 0, nullptr, &identity) == GDI_ERROR)
+        return {};
+    return {LONG(gm.gmBlackBoxX), LONG(gm.gmBlackBoxY), gm.gmptGlyphOrigin.x, gm.gmptGlyphOrigin.y, gm.gmCellIncX};
+}
+
+// Two glyphs draw alike when their ink's box, place and advance agree to a pixel (GDI
+// may round a stand-in's ink a pixel apart from its code's glyph).
+bool drawAlike(WORD a, WORD b)
+{
+    const std::vector<LONG> x = outlineOf(a), y = outlineOf(b);
+    if (x.size() != y.size() || x.empty())
+        return false;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (std::abs(x[i] - y[i]) > 1)
+            return false;
+    }
+    return true;
+}
+
 // The marks take their variants after the pieces the font names, and only there.
 TEST(Glyphs, ContextualAlternatesOfTheFont)
 {
@@ -94,7 +130,10 @@ TEST(Glyphs, ContextualAlternatesOfTheFont)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.codes, c.codes + std::char_traits<char16_t>::length(c.codes)));
-        EXPECT_EQ(win32::glyphs::shape(t, c.codes), c.glyphs);
+        const std::vector<WORD> glyphs = win32::glyphs::shape(t, c.codes);
+        ASSERT_EQ(glyphs.size(), c.glyphs.size());
+        for (std::size_t i = 0; i < glyphs.size(); ++i)
+            EXPECT_TRUE(drawAlike(glyphs[i], c.glyphs[i])) << i;
     }
     for (char mark : {'0', '1'}) {
         for (char before : {'q', 'Q', '('})
@@ -102,6 +141,69 @@ TEST(Glyphs, ContextualAlternatesOfTheFont)
     }
     // A code the font lacks: no glyphs, the pane draws plain text.
     EXPECT_TRUE(win32::glyphs::shape(t, u"a\u6C49").empty());
+}
+
+// The pieces the font draws otherwise after an e, before a final i and at the end of a
+// word: changed there (at `at`), drawn as the code's own glyph where the context differs.
+TEST(Glyphs, ContextualFormsOfTheFont)
+{
+    const auto &t = win32::glyphs::sorvane();
+    const auto g = [&](char c) { return WORD(t.codeGlyphs[int(c)]); };
+    struct Case
+    {
+        const char16_t *codes;
+        std::size_t at;
+        bool changed;
+    };
+    const Case cases[] = {
+        {u"ymxqaE", 5, true},    // emeke: the final e after the bow, after an e
+        {u"Mu-qaE", 5, false},   // muke: after a u the ligature's tail stays
+        {u"FxQ", 2, true},       // feku: the final ku after an e
+        {u"FxQ-", 2, false},     // ... not inside a word
+        {u"Jo", 1, true},        // jo: the final o of a two-letter word
+        {u"Jo-", 1, false},      // ... the loop where the word goes on
+        {u"Ju", 1, true},        // ju
+        {u"wI", 0, true},        // fi: f before the final i
+        {u"wa", 0, false},       // wa
+        {u"MumuQ0", 4, true},    // mumuhu: the bow after the u loop
+    };
+    for (const Case &c : cases) {
+        const std::u16string_view codes(c.codes);
+        SCOPED_TRACE(std::string(codes.begin(), codes.end()) + " at " + std::to_string(c.at));
+        const std::vector<WORD> glyphs = win32::glyphs::shape(t, codes);
+        ASSERT_EQ(glyphs.size(), codes.size());
+        EXPECT_EQ(!drawAlike(glyphs[c.at], g(char(codes[c.at]))), c.changed);
+    }
+}
+
+// The rules' contexts, on a table of stand-ins: a glyph before (or any), a glyph after
+// (or any, or some glyph but not the end), and the first rule that matches decides.
+TEST(Glyphs, RulesReadTheGlyphsBeforeAndAfter)
+{
+    using win32::glyphs::kSomeGlyph;
+    unsigned short codes[128] = {};
+    codes['a'] = 1, codes['b'] = 2, codes['c'] = 3;
+    const win32::glyphs::CaltRule rules[] = {
+        {0, 1, 5, 3},            // a before c, whatever is before it
+        {2, 1, 1, kSomeGlyph},   // a after b with a glyph after it: stays a
+        {2, 1, 6, 0},            // a after b, at the end
+        {5, 3, 7, 0},            // c after the first rule's a: reads the glyph made before it
+    };
+    const unsigned short advances[8] = {};
+    const win32::glyphs::Table t{codes, rules, 4, 1250, advances, 8};
+    struct Case
+    {
+        const char16_t *codes;
+        std::vector<WORD> glyphs;
+    };
+    const Case cases[] = {
+        {u"ac", {5, 7}}, {u"bac", {2, 5, 7}}, {u"ba", {2, 6}},          {u"bab", {2, 1, 2}},
+        {u"a", {1}},     {u"ab", {1, 2}},     {u"baab", {2, 1, 1, 2}}, {u"cc", {3, 3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.codes, c.codes + std::char_traits<char16_t>::length(c.codes)));
+        EXPECT_EQ(win32::glyphs::shape(t, c.codes), c.glyphs);
+    }
 }
 
 // Glyphs sit at the font's own positions rounded once: a word of many glyphs whose

@@ -5,8 +5,11 @@
 
 GDI draws glyphs without OpenType features, so the Windows edition applies the font's
 'calt' itself. This reads the feature from the font file (GSUB): every rule of the
-kind the font uses, "this glyph after that glyph becomes a variant" (chain context
-with one glyph of backtrack, one input glyph and a single substitution). It also writes
+kinds the font uses, "this glyph becomes a variant" with at most one glyph before it and
+at most one after it (chain context, a single substitution, or none: a rule that keeps
+the glyph as it is). A rule whose glyph after may be any glyph of the font is written as
+"some glyph follows", which is how the font keeps a form for the end of a word off
+wherever the word goes on. It also writes
 the glyph of every character code, so that the program can check at run time that the
 font it draws with is the font the table was made from, and every glyph's advance in
 font units: GDI rounds each glyph's advance to whole pixels, so that a word drawn by it
@@ -29,28 +32,39 @@ def single_substitutions(gsub, index):
     return mapping
 
 
-def coverage_sets(coverages):
-    return [list(c.glyphs) for c in coverages]
+ANY = object()   # "some glyph follows"
 
 
-def chain_rules(gsub, sub):
-    """[(before glyph name, glyph name, variant name)] of one chain context subtable."""
+def substitutions(gsub, records, glyph):
+    """The glyph a rule's lookup records make of `glyph`: itself when they are none."""
+    if not records:
+        return glyph
+    if len(records) != 1 or records[0].SequenceIndex != 0:
+        raise SystemExit('calt: a rule that substitutes other than its one glyph')
+    return single_substitutions(gsub, records[0].LookupListIndex)[glyph]
+
+
+def chain_rules(gsub, sub, all_glyphs):
+    """[(glyph before or None, glyph, glyph after or None or ANY, variant)] of one chain
+    context subtable."""
     rules = []
     if sub.Format == 1:
         for first, rule_set in zip(sub.Coverage.glyphs, sub.ChainSubRuleSet):
             for rule in rule_set.ChainSubRule if rule_set else []:
-                if len(rule.Backtrack) != 1 or rule.Input or rule.LookAhead:
-                    raise SystemExit('calt: a rule with other than one glyph before it')
-                for record in rule.SubstLookupRecord:
-                    mapping = single_substitutions(gsub, record.LookupListIndex)
-                    rules.append((rule.Backtrack[0], first, mapping[first]))
+                if len(rule.Backtrack) > 1 or rule.Input or len(rule.LookAhead) > 1:
+                    raise SystemExit('calt: a rule with more than one glyph before or after it')
+                rules.append((rule.Backtrack[0] if rule.Backtrack else None, first,
+                              rule.LookAhead[0] if rule.LookAhead else None,
+                              substitutions(gsub, rule.SubstLookupRecord, first)))
     elif sub.Format == 3:
-        back, inputs = coverage_sets(sub.BacktrackCoverage), coverage_sets(sub.InputCoverage)
-        if len(back) != 1 or len(inputs) != 1 or sub.LookAheadCoverage:
-            raise SystemExit('calt: a rule with other than one glyph before it')
-        for record in sub.SubstLookupRecord:
-            mapping = single_substitutions(gsub, record.LookupListIndex)
-            rules += [(b, g, mapping[g]) for b in back[0] for g in inputs[0] if g in mapping]
+        back, inputs, ahead = ([list(c.glyphs) for c in cs] for cs in
+                               (sub.BacktrackCoverage, sub.InputCoverage, sub.LookAheadCoverage))
+        if len(back) > 1 or len(inputs) != 1 or len(ahead) > 1:
+            raise SystemExit('calt: a rule with more than one glyph before or after it')
+        afters = [None] if not ahead else [ANY] if set(ahead[0]) >= all_glyphs else ahead[0]
+        for b in back[0] if back else [None]:
+            for g in inputs[0]:
+                rules += [(b, g, a, substitutions(gsub, sub.SubstLookupRecord, g)) for a in afters]
     else:
         raise SystemExit(f'calt: chain context format {sub.Format} is not handled')
     return rules
@@ -62,6 +76,7 @@ def calt_rules(font):
     gsub = font['GSUB'].table
     indices = sorted({i for record in gsub.FeatureList.FeatureRecord if record.FeatureTag == 'calt'
                       for i in record.Feature.LookupListIndex})
+    all_glyphs = set(font.getGlyphOrder()) - {'.notdef'}
     rules = []
     for index in indices:
         lookup = gsub.LookupList.Lookup[index]
@@ -70,7 +85,7 @@ def calt_rules(font):
         if lookup.LookupFlag != 0:
             raise SystemExit(f'calt: lookup {index} skips glyphs (flag {lookup.LookupFlag}); the table cannot')
         for sub in lookup.SubTable:
-            rules += chain_rules(gsub, sub)
+            rules += chain_rules(gsub, sub, all_glyphs)
     return rules
 
 
@@ -81,7 +96,9 @@ def main():
     gid = font.getGlyphID
     cmap = font.getBestCmap()
     codes = [gid(cmap[c]) if c in cmap else 0 for c in range(128)]
-    rules = [(gid(b), gid(g), gid(v)) for b, g, v in calt_rules(font)]
+    def glyph_or(name, none):
+        return none if name is None else 0xFFFF if name is ANY else gid(name)
+    rules = [(glyph_or(b, 0), gid(g), gid(v), glyph_or(a, 0)) for b, g, a, v in calt_rules(font)]
     advances = [font['hmtx'][name][0] for name in font.getGlyphOrder()]
     with open(sys.argv[2], 'w', encoding='ascii') as out:
         out.write('// Written by win32/tools/calt_table.py from %s; do not edit.\n'
@@ -91,10 +108,11 @@ def main():
         for row in range(0, 128, 16):
             out.write('    ' + ', '.join(str(g) for g in codes[row:row + 16]) + ',\n')
         out.write('};\n')
-        out.write('// calt: {glyph before, glyph, variant drawn instead}, in the font\'s order.\n')
+        out.write('// calt: {glyph before, glyph, variant drawn instead, glyph after}, in the font\'s\n'
+                  '// order; 0 before or after: any or none, 65535 after: some glyph follows.\n')
         out.write('static constexpr CaltRule kCaltRules[] = {\n')
         for rule in rules:
-            out.write('    {%d, %d, %d},\n' % rule)
+            out.write('    {%d, %d, %d, %d},\n' % rule)
         out.write('};\n')
         out.write('// Units per em, and the advance of each glyph in them.\n')
         out.write('static constexpr int kUnitsPerEm = %d;\n' % font['head'].unitsPerEm)
