@@ -25,7 +25,7 @@ import tempfile
 import shutil
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from winesession import SKIP, WINE, WineSession, no_32_bit_wine, pe_machine  # noqa: E402
+from winesession import SKIP, WINE, WineSession, no_32_bit_wine, pe_machine, probe_did_not_run  # noqa: E402
 from wineui import Probe, Screen, far_pixels, ink, wait_until  # noqa: E402
 from real_run import Check, MAX_FAR, PICTURE1, IMGSTART, glyph_codes, references  # noqa: E402
 
@@ -80,12 +80,11 @@ def main():
             setup = args.setup
             why = wine.why_no_start(args.start_probe)
             if why and args.windows == 'win64' and args.twin:
-                print("NOTE: 32-bit programs do not start on this machine (they need Debian's wine32 and a kernel"
-                      ' that runs 32-bit code); testing the installer\'s 64-bit twin instead. Wine said: ' + why)
+                print("NOTE: the 32-bit start probe did not run; testing the installer's 64-bit twin instead."
+                      ' Wine said: ' + why)
                 setup = args.twin
             elif why:
-                print("SKIPPED: 32-bit programs do not start on this machine (they need Debian's wine32 and a"
-                      ' kernel that runs 32-bit code), so the installer cannot run. Wine said: ' + why)
+                print(probe_did_not_run(why))
                 return SKIP
             drive_c = os.path.join(wine.prefix, 'drive_c')
             before = files_of(drive_c)

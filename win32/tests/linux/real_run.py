@@ -26,7 +26,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from winesession import SKIP, WineSession, is_32_bit, no_32_bit_wine  # noqa: E402
+from winesession import SKIP, WineSession, is_32_bit, no_32_bit_wine, probe_did_not_run  # noqa: E402
 from wineui import Probe, Screen, far_pixels, ink, wait_until  # noqa: E402
 
 WORDS = ['manju', 'bithe', 'gisun', 'hu', 'gi', 'inenggi']
@@ -374,8 +374,7 @@ def main():
         with WineSession(dpi=96, parent=work) as wine:
             why = wine.why_no_start(os.path.join(args.windows_bin, 'start_probe.exe'))
             if why and is_32_bit(os.path.join(args.windows_bin, 'Tarnwick.exe')):
-                print('SKIPPED: a program of this build does not start on this machine (32-bit programs need'
-                      " Debian's wine32 and a kernel that runs 32-bit code). Wine said: " + why)
+                print(probe_did_not_run(why))
                 return SKIP
             if why:
                 print('FAIL: a 64-bit program does not start under Wine. Wine said: ' + why)
