@@ -417,6 +417,7 @@ for (const name of browserNames()) {
       assert.equal(about.ok, '好');
       assert.equal(about.focused, 'cmdOK');
       assert.match(about.help, /^使用帮助：\n1，打开练习文件/);
+      assert.match(about.help, /按ENTER键强行跳过。按PageDown键可随时跳过当前单词。$/);
       // A click on the window under it does nothing.
       const start = await page.$eval('#ImgStart', (e) => { const r = e.getBoundingClientRect(); return [r.x + 5, r.y + 5]; });
       await page.mouse.click(...start);
