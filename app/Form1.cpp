@@ -58,6 +58,7 @@ Form1::Form1(core::Services &services, QWidget *parent) : QWidget(parent), m_run
 
     Form_Load();
     connectHandlers();
+    qApp->installEventFilter(this);
 }
 
 void Form1::connectHandlers()
