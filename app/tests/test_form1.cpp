@@ -112,6 +112,10 @@ private slots:
     void window()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Velmora"));
+        // The icon at every size of the icon theme: the desktop picks the one it shows.
+        const QList<QSize> iconSizes = form->windowIcon().availableSizes();
+        for (int side : {16, 24, 32, 48, 64, 128, 256, 512})
+            QVERIFY2(iconSizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
         QCOMPARE(form->size(), QSize(614, 336));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         const Qt::WindowFlags flags = form->windowFlags();
