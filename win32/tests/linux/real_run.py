@@ -140,8 +140,15 @@ class RealRun:
         c(not main.child(TXTINPUT).enabled, 'the input box is disabled before a run')
         self.shot('start.png')
 
-        # The start button opens the system's dialog in the program's folder.
-        dialog = self.open_dialog()
+        # Ctrl+O, as the start button does, opens the system's dialog in the program's
+        # folder, also now, while the input box is disabled.
+        self.type_keys('ctrl+o')
+        try:
+            dialog = self.probe.wait_top('#32770', 'Open')
+            c(True, 'Ctrl+O before a run opens the Open dialog')
+        except AssertionError:
+            c(False, 'Ctrl+O before a run opens the Open dialog')
+            dialog = self.open_dialog()
         look_in = dialog.child(1137)   # cmb2
         c(look_in is not None and look_in.text == os.path.basename(self.folder),
           'the Open dialog looks in the program folder (%r)' % (look_in and look_in.text))
@@ -292,8 +299,15 @@ class RealRun:
         self.probe.wait_top('#32770', 'About Pelquin', gone=True)
         self.typed('b', expect='b', what='a letter after the About window')
 
-        # The Open dialog, cancelled with Esc: the same file starts again.
-        self.open_dialog()
+        # The Open dialog, opened with Ctrl+O in the input box and cancelled with Esc: the
+        # same file starts again.
+        self.screen.keys('ctrl+o')
+        try:
+            self.probe.wait_top('#32770', 'Open')
+            c(True, 'Ctrl+O in the input box opens the Open dialog')
+        except AssertionError:
+            c(False, 'Ctrl+O in the input box opens the Open dialog')
+            self.open_dialog()
         self.screen.keys('Escape')
         self.probe.wait_top('#32770', 'Open', gone=True)
         self.wait_word('gi', 'the lesson from its start after a cancelled dialog')
