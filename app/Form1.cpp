@@ -11,6 +11,7 @@
 #include "platform/qfont.h"
 #include "tablecontrols.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLinearGradient>
@@ -39,8 +40,10 @@ Form1::Form1(core::Services &services, QWidget *parent) : QWidget(parent), m_run
     setFont(platform::toQFont(core::StdFont(layout::kWindowFont)));
 
     QIcon icon;
-    for (const char *file : {"icon-16.png", "icon-32.png"}) {
-        const QPixmap pm = art(file);
+    // Every size of the icon theme's set: the desktop picks the one it shows.
+    const QDir icons(QStringLiteral(":/art/icons"));
+    for (const QString &file : icons.entryList({QStringLiteral("icon-*.png")})) {
+        const QPixmap pm(icons.filePath(file));
         if (!pm.isNull())
             icon.addPixmap(pm);
     }
@@ -58,6 +61,7 @@ Form1::Form1(core::Services &services, QWidget *parent) : QWidget(parent), m_run
 
     Form_Load();
     connectHandlers();
+    qApp->installEventFilter(this);
 }
 
 void Form1::connectHandlers()

@@ -74,6 +74,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Every key pressed in this window reaches the run first, whichever control has the
+    // keyboard (or none, before a run): Ctrl+O starts a run.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ImgAbout_Click();

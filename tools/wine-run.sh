@@ -25,10 +25,11 @@ if [ "$machine" = 014c ]; then
   [ -f "$probe" ] || { echo "the 32-bit start probe $probe is missing" >&2; exit 1; }
   said=$("$WINE" "$probe" 2>&1 </dev/null)
   if ! grep -qF "$START_PROBE_TOKEN" <<<"$said"; then
-    echo "SKIPPED: a 32-bit Windows program does not start on this machine, so $(basename "$program") cannot run."
-    echo "  $WINE said: $(echo "$said" | tr -s '\n' ' ' | cut -c1-300)"
-    [ -z "${WINE32_ERROR:-}" ] || echo "  The 32-bit Wine does not start either: $WINE32_ERROR"
-    echo "  32-bit programs need Debian's wine32 (i386 architecture) and a kernel that runs 32-bit code."
+    if [ -n "${WINE32_ERROR:-}" ]; then
+      echo "SKIPPED: $WINE32_ERROR"
+    else
+      echo "SKIPPED: the 32-bit start probe did not run; $WINE said: $(echo "$said" | tr -s '\n' ' ' | cut -c1-300)"
+    fi
     exit 77
   fi
 fi

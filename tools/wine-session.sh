@@ -23,9 +23,8 @@ case $action in
       exit 1
     fi
     if [ -n "${3:-}" ] && ! grep -qF "$START_PROBE_TOKEN" <<<"$("$WINE" "$3" </dev/null 2>&1)"; then
-      echo "Note: 32-bit Windows programs do not start on this machine (no 32-bit Wine, or no 32-bit"
-      echo "support in the kernel); the x86 tests that run a program are reported as skipped."
-      echo "tools/setup.sh installs Debian's wine32 (i386 architecture) for them."
+      echo "Note: 32-bit Windows programs do not start on this machine, so the x86 tests that run a"
+      echo "program are reported as skipped: ${WINE32_ERROR:-the 32-bit start probe did not run}."
     fi
     ;;
   stop)

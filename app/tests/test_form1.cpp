@@ -112,6 +112,10 @@ private slots:
     void window()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Velmora"));
+        // The icon at every size of the icon theme: the desktop picks the one it shows.
+        const QList<QSize> iconSizes = form->windowIcon().availableSizes();
+        for (int side : {16, 24, 32, 48, 64, 128, 256, 512})
+            QVERIFY2(iconSizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
         QCOMPARE(form->size(), QSize(614, 336));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         const Qt::WindowFlags flags = form->windowFlags();
@@ -254,6 +258,11 @@ private slots:
             QVERIFY(!(dlg->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             QCOMPARE(dlg->lblDescription->stdFont(), core::StdFont(u"MS Sans Serif", 9.75, 400, 0));
             QCOMPARE(dlg->Image1->geometry(), QRect(4, 4, 302, 116));
+            // The whole help, wrapped to its label, fits in it.
+            const QLabel *help = dlg->Label1;
+            const int needed = help->fontMetrics().boundingRect(QRect(0, 0, help->width(), 10000), Qt::TextWordWrap,
+                                                               help->text()).height();
+            QVERIFY2(needed <= help->height(), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(help->height())));
             QTest::keyClick(dlg->focusWidget(), Qt::Key_Return);
         });
         QCOMPARE(byEnter.title, QStringLiteral("About Pelquin"));
@@ -280,7 +289,9 @@ private slots:
         QCOMPARE(help[0], QStringLiteral("使用帮助："));
         for (int i = 1; i <= 4; ++i)
             QVERIFY(help[i].startsWith(QStringLiteral("%1，").arg(i)));
-        QVERIFY(help[4].endsWith(QStringLiteral("按ENTER键强行跳过。")));
+        // Enter skips only once the word's length is typed; PageDown skips at any time.
+        QVERIFY(help[4].contains(QStringLiteral("按ENTER键强行跳过。")));
+        QVERIFY(help[4].endsWith(QStringLiteral("按PageDown键可随时跳过当前单词。")));
 
         const QStringList desc = frmAbout::descriptionText().split(u'\n');
         QCOMPARE(desc.size(), 4);

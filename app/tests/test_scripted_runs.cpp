@@ -95,6 +95,16 @@ public:
         // Timer1's own ticks come from the script alone.
         form.Timer1->setInterval(3600 * 1000);
     }
+    void pressOpenKey(const std::u16string &path) override
+    {
+        if (!path.empty())
+            dialogs.files << qs(path);
+        // Where the keyboard is: the input box during a run, the window itself before it.
+        QWidget *focus = form.focusWidget();
+        QTest::keyClick(focus && focus->isEnabled() ? focus : static_cast<QWidget *>(&form), Qt::Key_O,
+                        Qt::ControlModifier);
+        form.Timer1->setInterval(3600 * 1000);
+    }
     void typeChar(char16_t c) override
     {
         QTest::keyClick(form.txtInput, qtKey(c), Qt::NoModifier);

@@ -248,6 +248,19 @@ void PracticeRun::txtInput_Change(const std::u16string &text)
     }
 }
 
+bool PracticeRun::isStartKey(int keyCode, int shift)
+{
+    return keyCode == key::kO && (shift & (shiftmask::kShift | shiftmask::kCtrl | shiftmask::kAlt)) == shiftmask::kCtrl;
+}
+
+void PracticeRun::Form_KeyDown(int &keyCode, int shift)
+{
+    if (isStartKey(keyCode, shift)) {
+        keyCode = 0;
+        ImgStart_Click();
+    }
+}
+
 void PracticeRun::txtInput_KeyDown(int &keyCode, int /*shift*/, const std::u16string &text)
 {
     if (keyCode == key::kEscape) {

@@ -128,6 +128,16 @@ void RecordingView::clickStart(const std::u16string &path)
     practice.ImgStart_Click();
 }
 
+void RecordingView::pressOpenKey(const std::u16string &path)
+{
+    m_answer = path;
+    // The window sees the key first; what it leaves goes to the input box, if enabled.
+    int code = core::key::kO;
+    practice.Form_KeyDown(code, core::shiftmask::kCtrl);
+    if (code != 0 && m_state.inputEnabled)
+        practice.txtInput_KeyDown(code, core::shiftmask::kCtrl, m_state.input);
+}
+
 void RecordingView::typeChar(char16_t c)
 {
     // A key press: key down first (a letter's code is its upper-case character), then the

@@ -47,6 +47,7 @@ public:
     void writeFile(const std::string &name, const std::string &bytes) override;
     void setClock(float secondsSinceMidnight) override { m_now = secondsSinceMidnight; }
     void clickStart(const std::u16string &path) override;
+    void pressOpenKey(const std::u16string &path) override;
     void typeChar(char16_t c) override;
     void pressKey(int keyCode) override;
     void fireTimer1() override { practice.Timer1_Timer(); }

@@ -214,12 +214,16 @@ private:
         if (line.verb == "at") {
             need(1);
             m_d.setClock(kClockBase + std::stof(a[0]));
-        } else if (line.verb == "start") {
-            need(1);
-            m_d.clickStart(m_d.pathOf(a[0]));
-        } else if (line.verb == "cancel") {
-            need(0);
-            m_d.clickStart(std::u16string());
+        } else if (line.verb == "start" || line.verb == "cancel") {
+            // "start NAME" / "cancel" click 开始练习; a last word "ctrl+o" presses the key instead.
+            const bool byKey = !a.empty() && a.back() == "ctrl+o";
+            const bool start = line.verb == "start";
+            need((start ? 1 : 0) + (byKey ? 1 : 0));
+            const std::u16string path = start ? m_d.pathOf(a[0]) : std::u16string();
+            if (byKey)
+                m_d.pressOpenKey(path);
+            else
+                m_d.clickStart(path);
         } else if (line.verb == "type") {
             need(1);
             for (const char16_t c : utf16(a[0]))

@@ -45,6 +45,10 @@ public:
     virtual void setClock(float secondsSinceMidnight) = 0;
     // Clicks ImgStart; the Open File dialog answers `path`, or is cancelled when empty.
     virtual void clickStart(const std::u16string &path) = 0;
+    // Presses Ctrl+O wherever the keyboard focus is in the main window (the input box
+    // during a run, the window itself before it); the Open File dialog answers `path`,
+    // or is cancelled when empty.
+    virtual void pressOpenKey(const std::u16string &path) = 0;
     // Types one character into txtInput, as a key press.
     virtual void typeChar(char16_t c) = 0;
     // Presses a key (core::key codes) in txtInput.

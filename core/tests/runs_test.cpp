@@ -90,3 +90,29 @@ TEST(ScriptedRuns, PresentingAWordCallsTheViewInOrder)
                         "drawScript Picture1 " + glyphs,
                     }));
 }
+
+// Ctrl+O alone starts a run, as a click on 开始练习 does, and is kept from the control
+// with the focus; every other key and shift state is left to it.
+TEST(ScriptedRuns, OnlyCtrlOStartsARun)
+{
+    using namespace core::shiftmask;
+    struct Case { int key, shift; bool starts; };
+    const Case cases[] = {
+        {core::key::kO, kCtrl, true},
+        {core::key::kO, 0, false},
+        {core::key::kO, kShift, false},
+        {core::key::kO, kCtrl | kShift, false},
+        {core::key::kO, kCtrl | kAlt, false},   // AltGr
+        {'P', kCtrl, false},
+        {core::key::kReturn, kCtrl, false},
+        {core::key::kNext, kCtrl, false},
+    };
+    for (const Case &c : cases) {
+        LinkedConverter converter;
+        script::RecordingView view(converter);
+        int code = c.key;
+        view.practice.Form_KeyDown(code, c.shift);
+        EXPECT_EQ(view.requests.size(), c.starts ? 1u : 0u) << c.key << " shift " << c.shift;
+        EXPECT_EQ(code, c.starts ? 0 : c.key) << c.key << " shift " << c.shift;
+    }
+}

@@ -74,6 +74,7 @@ export class Tutor {
   isPracticeName(path) { return this.withText(path, (p, n) => this.m._tw_practice_name(p, n)) !== 0; }
 
   start() { this.m._tw_start(); }
+  isStartKey(keyCode, shift) { return this.m._tw_is_start_key(keyCode, shift) !== 0; }
   fileChosen(path) { this.withText(path, (p, n) => this.m._tw_file_chosen(p, n)); }
   change(text) { this.withText(text, (p, n) => this.m._tw_change(p, n)); }
   keyDown(keyCode, shift, text) { return this.withText(text, (p, n) => this.m._tw_key_down(keyCode, shift, p, n)); }

@@ -5,7 +5,7 @@ import { OutOfMemory, loadModule } from './binding.js';
 import { AboutBox, Chooser, MessageBoxes } from './dialogs.js';
 import { fitWindow } from './fit.js';
 import { noticeComposition } from './imenotice.js';
-import { wireInput } from './keys.js';
+import { keyCodeOf, wireInput } from './keys.js';
 import { layOut } from './layout.js';
 import { GlyphPane } from './panes.js';
 import { PageView } from './view.js';
@@ -105,6 +105,17 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: li
   });
 
   $('ImgStart').addEventListener('click', () => tutor.start());
+  // The run's start key (Ctrl+O) does what a click on 开始练习 does, wherever the focus
+  // is, also before a run, when the input box is disabled; never the browser's own Open.
+  // While a dialog is open it does nothing, as a click there would.
+  doc.addEventListener('keydown', (e) => {
+    if (e.isComposing || e.keyCode === 229) return;
+    const shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+    if (!tutor.isStartKey(keyCodeOf(e, layout.keys), shift)) return;
+    e.preventDefault();
+    e.stopPropagation();
+    if (!e.repeat && !messages.open && !chooser.open && !about.dialog.open) tutor.start();
+  }, { capture: true });
   $('ImgAbout').addEventListener('click', () => about.show());
   wireInput(input, tutor, layout.keys);
   noticeComposition(input, $('imeNotice'));

@@ -150,6 +150,12 @@ EMSCRIPTEN_KEEPALIVE int tw_practice_name(const char16_t *path, int pathLength)
 
 EMSCRIPTEN_KEEPALIVE void tw_start() { web::tutor().practice.ImgStart_Click(); }
 
+// 1 for the key that does what a click on 开始练习 does (Ctrl+O).
+EMSCRIPTEN_KEEPALIVE int tw_is_start_key(int keyCode, int shift)
+{
+    return core::PracticeRun::isStartKey(keyCode, shift) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void tw_file_chosen(const char16_t *path, int n) { web::tutor().practice.fileChosen(text(path, n)); }
 
 EMSCRIPTEN_KEEPALIVE void tw_change(const char16_t *p, int n) { web::tutor().practice.txtInput_Change(text(p, n)); }

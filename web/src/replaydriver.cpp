@@ -30,6 +30,7 @@ EM_JS(void, js_d_write_file, (const char16_t *p, int n, const char *bytes, int s
       { Module.driver.writeFile(Module.utf16(p, n), HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, js_d_set_clock, (double seconds), { Module.driver.setClock(seconds); });
 EM_JS(void, js_d_click_start, (const char16_t *p, int n), { Module.driver.clickStart(Module.utf16(p, n)); });
+EM_JS(void, js_d_open_key, (const char16_t *p, int n), { Module.driver.pressOpenKey(Module.utf16(p, n)); });
 EM_JS(void, js_d_type, (int c), { Module.driver.typeChar(String.fromCharCode(c)); });
 EM_JS(void, js_d_key, (int code), { Module.driver.pressKey(code); });
 EM_JS(void, js_d_timer, (), { Module.driver.fireTimer1(); });
@@ -87,6 +88,7 @@ public:
     }
     void setClock(float seconds) override { js_d_set_clock(seconds); }
     void clickStart(const std::u16string &path) override { js_d_click_start(path.data(), int(path.size())); }
+    void pressOpenKey(const std::u16string &path) override { js_d_open_key(path.data(), int(path.size())); }
     void typeChar(char16_t c) override { js_d_type(int(c)); }
     void pressKey(int keyCode) override { js_d_key(keyCode); }
     void fireTimer1() override { js_d_timer(); }

@@ -417,6 +417,7 @@ for (const name of browserNames()) {
       assert.equal(about.ok, '好');
       assert.equal(about.focused, 'cmdOK');
       assert.match(about.help, /^使用帮助：\n1，打开练习文件/);
+      assert.match(about.help, /按ENTER键强行跳过。按PageDown键可随时跳过当前单词。$/);
       // A click on the window under it does nothing.
       const start = await page.$eval('#ImgStart', (e) => { const r = e.getBoundingClientRect(); return [r.x + 5, r.y + 5]; });
       await page.mouse.click(...start);
@@ -448,6 +449,41 @@ for (const name of browserNames()) {
         return off;
       });
       assert.deepEqual(misplaced, []);
+      await closedWithEnter('#frmAbout');
+    });
+
+    test('Ctrl+O does what a click on 开始练习 does, wherever the focus is; never the browser\'s own Open', async () => {
+      await page.goto(url);
+      await page.waitForSelector('body[data-ready="1"]');
+      await page.evaluate(() => addEventListener('keydown', (e) => { if (e.key === 'o') globalThis.ctrlO = e; }, true));
+      const ctrlO = async () => {
+        await page.keyboard.down('Control');
+        await press('KeyO');
+        await page.keyboard.up('Control');
+      };
+      // Before a run: the input box is disabled, nothing has the focus.
+      assert.equal(await page.$eval('#txtInput', (e) => e.disabled), true);
+      await ctrlO();
+      await page.waitForSelector('#chooser[open]');
+      assert.equal(await page.evaluate(() => globalThis.ctrlO.defaultPrevented), true);
+      await page.click(`#chooser .lessons button[data-file="${LESSON}.txt"]`);
+      await page.waitForFunction(() => document.getElementById('lblianxi').textContent === 'i');
+      // During a run, with the input box focused: the chooser again, nothing typed; a
+      // cancel starts the same file again.
+      await page.keyboard.type('i');
+      const second = await word();
+      assert.notEqual(second, 'i');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'txtInput');
+      await ctrlO();
+      await page.waitForSelector('#chooser[open]');
+      assert.equal(await page.$eval('#txtInput', (e) => e.value), '');
+      await page.click('#chooser .cancel');
+      await page.waitForFunction(() => document.getElementById('lblianxi').textContent === 'i');
+      // While a dialog is open the key starts nothing.
+      await page.click('#ImgAbout');
+      await page.waitForSelector('#frmAbout[open]');
+      await ctrlO();
+      assert.equal(await page.$eval('#chooser', (d) => d.open), false);
       await closedWithEnter('#frmAbout');
     });
   });

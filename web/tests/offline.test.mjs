@@ -86,7 +86,7 @@ for (const name of browserNames()) {
           await img.decode();
           sizes.push(`${img.naturalWidth}x${img.naturalHeight}` === icon.sizes);
         }
-        return { name: m.name, display: m.display, orientation: m.orientation, sizes };
+        return { name: m.name, display: m.display, orientation: m.orientation, sizes, named: m.icons.map((i) => i.sizes) };
       });
       assert.equal(manifest.name, '满文打字练习');
       assert.equal(manifest.display, 'standalone');
@@ -98,6 +98,8 @@ for (const name of browserNames()) {
         assert.deepEqual(installabilityErrors, []);
       }
       assert.ok(manifest.sizes.length >= 3 && manifest.sizes.every(Boolean), JSON.stringify(manifest.sizes));
+      // A home screen's and an app list's sizes.
+      for (const size of ['192x192', '512x512']) assert.ok(manifest.named.includes(size), size);
       // The first visit ends when the service worker has kept every file and took over.
       await page.evaluate(async () => {
         await navigator.serviceWorker.ready;

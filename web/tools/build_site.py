@@ -14,6 +14,7 @@ import hashlib
 import json
 import re
 import shutil
+import subprocess
 import sys
 from pathlib import Path
 
@@ -27,7 +28,9 @@ ENTRY = 'main.js'
 LESSON_ENTRY = 'lessonpage.js'
 SERVICE_WORKER = 'sw.js'
 ART = ['background.jpg', 'button-about.png', 'button-start.png', 'check.png', 'cross.png', 'title.jpg']
-ICONS = ['icon-16.png', 'icon-32.png', 'icon-48.png', 'icon-64.png', 'icon-128.png', 'icon-256.png']
+# The icons the manifest and the page's links name (icons/icon-SIZE.png), made from the
+# icon's master at those sizes.
+ICON_REF = re.compile(r'icons/icon-(\d+)\.png')
 
 
 WRITTEN = set()
@@ -102,8 +105,12 @@ def main(root: Path, module_dir: Path, ttf: Path, site: Path) -> None:
         copy(module_dir / name, site / name)
     for name in ART:
         copy(root / 'app' / 'art' / name, site / 'art' / name)
-    for name in ICONS:
-        copy(root / 'app' / 'art' / 'icons' / name, site / 'icons' / name)
+    sizes = sorted({int(n) for name in ('index.html', 'manifest.webmanifest')
+                    for n in ICON_REF.findall((page / name).read_text(encoding='utf-8'))})
+    icons = site / 'icons'
+    subprocess.run([sys.executable, str(root / 'app' / 'art' / 'icons.py'), 'png', str(icons)]
+                   + [str(n) for n in sizes], check=True)
+    WRITTEN.update(icons / f'icon-{n}.png' for n in sizes)
 
     woff2 = site / 'fonts' / 'Sorvane.woff2'
     woff2.parent.mkdir(parents=True, exist_ok=True)

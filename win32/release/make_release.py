@@ -67,7 +67,13 @@ def stage(args, version, stage_dir):
     os.makedirs(os.path.join(common, LICENCES))
     os.makedirs(os.path.join(stage_dir, 'font'))
     shutil.copy(os.path.join(args.x64, 'Sorvane.ttf'), os.path.join(stage_dir, 'font'))
-    shutil.copy(os.path.join(args.source, 'app', 'art', 'icon.ico'), stage_dir)
+    # The installer's icon and pictures, made from the program's artwork.
+    art = os.path.join(args.source, 'app', 'art')
+    subprocess.run([sys.executable, os.path.join(art, 'icons.py'), 'ico', os.path.join(stage_dir, 'icon.ico')],
+                   check=True)
+    subprocess.run([sys.executable, os.path.join(args.source, 'win32', 'release', 'wizard_art.py'), args.source,
+                    stage_dir], check=True)
+    write_licence_page(args.source, os.path.join(stage_dir, 'licence.txt'))
     lessons = sorted(f for f in os.listdir(os.path.join(args.source, 'lessons')) if re.match(r'\d\d .*\.txt$', f))
     for lesson in lessons:
         shutil.copy(os.path.join(args.source, 'lessons', lesson), common)
@@ -83,6 +89,32 @@ def stage(args, version, stage_dir):
     files = sorted(os.path.relpath(os.path.join(d, f), common) for d, _, fs in os.walk(common) for f in fs)
     write_nsis_lists(stage_dir, common, files)
     return common, files
+
+
+LICENCE_PAGE = """满文打字练习（Velmora）由三部分组成，各有自己的许可证：
+
+一、程序（Tarnwick.exe、Brontel.dll）：GNU 通用公共许可证第 3 版或任何更高版本（GPL-3.0-or-later），全文见下文第一部分。
+二、满文字体 Sorvane（Sorvane.ttf）：SIL 开放字体许可证 1.1 版（OFL-1.1），全文见第二部分。
+三、练习课程（各课的 .txt 文件）：知识共享 署名-相同方式共享 4.0（CC BY-SA 4.0），出处与署名见第三部分。
+
+这些许可证不限制您使用本软件。安装后，它们也在安装文件夹的“许可证”文件夹里。
+"""
+
+
+def write_licence_page(root, path):
+    """The installer's licence page: what ships under which licence, then the project's
+    licence, Sorvane's and the lessons' attribution, each under a heading of its own."""
+    def read(name):
+        return open(os.path.join(root, name), encoding='utf-8').read().strip()
+    lessons = read('lessons/README.md')
+    attribution = lessons[lessons.index('## Attribution and licence'):].split('\n', 1)[1].strip()
+    parts = [LICENCE_PAGE.strip(),
+             '第一部分：程序的许可证（GPL-3.0-or-later）\n\n' + read('LICENSE'),
+             '第二部分：满文字体 Sorvane 的许可证（OFL-1.1）\n\n' + read('font/OFL.txt'),
+             '第三部分：练习课程的出处与许可（CC BY-SA 4.0）\n\n' + attribution]
+    # A Unicode installer reads a licence in UTF-8 by its byte-order mark.
+    with open(path, 'w', encoding='utf-8-sig', newline='\r\n') as f:
+        f.write(('\n\n' + '=' * 60 + '\n\n').join(parts) + '\n')
 
 
 def write_nsis_lists(stage_dir, common, files):

@@ -210,6 +210,11 @@ LRESULT Form1::handle(UINT msg, WPARAM wp, LPARAM lp)
     case WM_SETFOCUS:
         restoreFocus();
         return 0;
+    case WM_KEYDOWN:
+        // The window itself has the keyboard where no control has it (before a run).
+        if (formKeyDown(wp))
+            return 0;
+        break;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(m_hwnd, &ps);
@@ -275,14 +280,30 @@ LRESULT CALLBACK Form1::inputProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     return self->handleInput(msg, wp, lp);
 }
 
+int Form1::shiftState()
+{
+    return (GetKeyState(VK_SHIFT) < 0 ? core::shiftmask::kShift : 0)
+           | (GetKeyState(VK_CONTROL) < 0 ? core::shiftmask::kCtrl : 0)
+           | (GetKeyState(VK_MENU) < 0 ? core::shiftmask::kAlt : 0);
+}
+
+bool Form1::formKeyDown(WPARAM wp)
+{
+    int keyCode = int(wp);
+    m_run.Form_KeyDown(keyCode, shiftState());
+    return keyCode == 0;
+}
+
 LRESULT Form1::handleInput(UINT msg, WPARAM wp, LPARAM lp)
 {
     switch (msg) {
     case WM_KEYDOWN: {
+        if (formKeyDown(wp)) {
+            m_swallowChar = true;   // Ctrl+O's control character too
+            return 0;
+        }
         int keyCode = int(wp);
-        const int shift = (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0)
-                          | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
-        m_run.txtInput_KeyDown(keyCode, shift, u16(windowText(m_input)));
+        m_run.txtInput_KeyDown(keyCode, shiftState(), u16(windowText(m_input)));
         // Decided by each key down alone: a letter pressed while a swallowed arrow is
         // still held down is typed.
         m_swallowChar = keyCode == 0;   // the character the key makes goes too

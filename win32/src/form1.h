@@ -81,6 +81,10 @@ private:
     static LRESULT CALLBACK inputProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     LRESULT handleInput(UINT msg, WPARAM wp, LPARAM lp);
+    // A key down wherever the window has the keyboard, seen by the run before the
+    // control: true when the run swallowed it (Ctrl+O).
+    bool formKeyDown(WPARAM wp);
+    static int shiftState();
     void paintBehind(HWND child, HDC dc) override;
 
     void createControls();

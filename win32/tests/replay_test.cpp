@@ -190,6 +190,7 @@ TEST(AboutWindow, IsModalAndClosesWithItsButton)
         EXPECT_EQ(s.ok, L"好");
         EXPECT_EQ(s.focus, L"好");
         EXPECT_EQ(s.help.rfind(L"使用帮助：", 0), 0u);
+        EXPECT_TRUE(s.help.ends_with(L"按ENTER键强行跳过。按PageDown键可随时跳过当前单词。"));
     }
     EXPECT_TRUE(IsWindowEnabled(driver.form().hwnd()));
 }

@@ -200,14 +200,21 @@ void Win32Driver::click(HWND control)
     pump();
 }
 
-void Win32Driver::key(UINT vk, bool shift)
+void Win32Driver::key(UINT vk, bool shift, bool ctrl)
 {
     HWND input = m_form->control(win32::kTxtInput);
+    if (ctrl) {
+        // Wherever the keyboard is: the input box during a run, the window before it.
+        HWND focus = GetFocus();
+        input = focus && (focus == m_form->hwnd() || IsChild(m_form->hwnd(), focus)) ? focus : m_form->hwnd();
+    }
     BYTE before[256], held[256];
     GetKeyboardState(before);
     std::copy(std::begin(before), std::end(before), std::begin(held));
     if (shift)
         held[VK_SHIFT] |= 0x80;
+    if (ctrl)
+        held[VK_CONTROL] |= 0x80;
     SetKeyboardState(held);
     const LPARAM scan = LPARAM(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)) << 16;
     PostMessageW(input, WM_KEYDOWN, vk, 1 | scan);
@@ -229,6 +236,12 @@ void Win32Driver::clickStart(const std::u16string &path)
 {
     m_answer = win32::wide(path);
     click(m_form->control(win32::kImgStart));
+}
+
+void Win32Driver::pressOpenKey(const std::u16string &path)
+{
+    m_answer = win32::wide(path);
+    key('O', false, true);
 }
 
 void Win32Driver::typeChar(char16_t c)

@@ -36,8 +36,9 @@ public:
     static void pump();
     // A left click on a control (down and up in its top left corner).
     void click(HWND control);
-    // A key down and up posted to the input box; `shift` held meanwhile.
-    void key(UINT vk, bool shift = false);
+    // A key down and up posted to the input box, `shift` held meanwhile; with `ctrl`,
+    // Ctrl held and posted wherever the keyboard focus is in the window.
+    void key(UINT vk, bool shift = false, bool ctrl = false);
     const std::vector<DialogSeen> &dialogsSeen() const { return m_dialogs; }
     // Called from inside the modal loop of a dialog that is neither the Open File
     // dialog nor a message box (the About window); such a dialog stays open otherwise.
@@ -48,6 +49,7 @@ public:
     void writeFile(const std::string &name, const std::string &bytes) override;
     void setClock(float secondsSinceMidnight) override { m_now = secondsSinceMidnight; }
     void clickStart(const std::u16string &path) override;
+    void pressOpenKey(const std::u16string &path) override;
     void typeChar(char16_t c) override;
     void pressKey(int keyCode) override;
     void fireTimer1() override;

@@ -178,11 +178,16 @@ def is_32_bit(program):
 def no_32_bit_wine():
     """Why no 32-bit program can start, where the 32-bit Wine itself cannot run (Debian's
     64-bit Wine has no 32-bit mode of its own): a test says so at once, without making a
-    prefix first. None where it runs (the start probe then decides)."""
+    prefix first, naming the cause tools/wine-env.sh found. None where it runs (the start
+    probe then decides)."""
     if not WINE32_ERROR:
         return None
-    return ("SKIPPED: 32-bit Windows programs do not start on this machine: they need Debian's wine32 and a"
-            ' kernel that runs 32-bit code. ' + WINE32_ERROR)
+    return 'SKIPPED: ' + WINE32_ERROR
+
+
+def probe_did_not_run(why):
+    """The skip of a test whose 32-bit start probe did not run, with what Wine said."""
+    return 'SKIPPED: the 32-bit start probe did not run; Wine said: ' + why
 
 
 def main():

@@ -475,63 +475,20 @@ QImage makeIcon(const Faces &faces, int size)
     QImage img = newImage(QSize(size, size), Qt::transparent);
     QPainter p(&img);
     beginPainter(p);
-    const qreal margin = size <= 16 ? 0.0 : 1.0;
+    const qreal margin = size / 32.0;
     const QPainterPath word = manchuWordPath(faces, QRectF(margin, margin, size - 2 * margin, size - 2 * margin));
-    // Small sizes get a hairline of the same red around the outline, so the strokes
-    // stay solid instead of fading into the ground.
-    p.setPen(size <= 16 ? QPen(ink::red, 0.6) : QPen(ink::red, 0.5));
+    // A line of the same red around the outline, a sixty-fourth of the size wide, makes
+    // the strokes a little heavier, so that they stay solid when scaled down.
+    p.setPen(QPen(ink::red, size / 64.0));
     p.setBrush(ink::red);
     p.drawPath(word);
     p.end();
     return img;
 }
 
-// Sizes of the icons for the desktop's hicolor theme, written to icons/icon-SIZE.png.
-constexpr int kThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-
-// Windows icon file holding both sizes as 32-bit bitmaps with an AND mask.
-QByteArray iconFile(const std::vector<QImage> &images)
-{
-    QByteArray out;
-    const auto u16 = [&out](quint16 v) { out.append(char(v & 0xff)); out.append(char(v >> 8)); };
-    const auto u32 = [&out](quint32 v) { for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xff)); };
-
-    std::vector<QByteArray> bitmaps;
-    for (const QImage &source : images) {
-        const QImage img = source.convertToFormat(QImage::Format_ARGB32);
-        const int w = img.width(), h = img.height();
-        QByteArray bmp;
-        const auto b32 = [&bmp](quint32 v) { for (int i = 0; i < 4; ++i) bmp.append(char((v >> (8 * i)) & 0xff)); };
-        const auto b16 = [&bmp](quint16 v) { bmp.append(char(v & 0xff)); bmp.append(char(v >> 8)); };
-        b32(40); b32(w); b32(2 * h); b16(1); b16(32); b32(0); b32(0); b32(0); b32(0); b32(0); b32(0);
-        for (int y = h - 1; y >= 0; --y)
-            for (int x = 0; x < w; ++x) b32(img.pixel(x, y));
-        const int maskStride = ((w + 31) / 32) * 4;
-        for (int y = h - 1; y >= 0; --y) {
-            QByteArray row(maskStride, '\0');
-            for (int x = 0; x < w; ++x)
-                if (qAlpha(img.pixel(x, y)) == 0)
-                    row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
-            bmp.append(row);
-        }
-        bitmaps.push_back(bmp);
-    }
-
-    u16(0); u16(1); u16(quint16(images.size()));
-    quint32 offset = 6 + 16 * quint32(images.size());
-    for (size_t i = 0; i < images.size(); ++i) {
-        out.append(char(images[i].width() & 0xff));
-        out.append(char(images[i].height() & 0xff));
-        out.append(char(0)); out.append(char(0));
-        u16(1); u16(32);
-        u32(quint32(bitmaps[i].size()));
-        u32(offset);
-        offset += quint32(bitmaps[i].size());
-    }
-    for (const QByteArray &b : bitmaps)
-        out.append(b);
-    return out;
-}
+// The icon's master: every size of the program's icon is made from it during the build
+// (app/art/icons.py).
+constexpr int kIconMasterSize = 1024;
 
 // ---------------------------------------------------------------- output
 
@@ -556,21 +513,8 @@ int generate(const QString &dir, const ManchuInputs &inputs)
          QStringLiteral("button-about.png"));
     save(makeMark(background, Mark::Check), dir, QStringLiteral("check.png"));
     save(makeMark(background, Mark::Cross), dir, QStringLiteral("cross.png"));
-    const QImage icon16 = makeIcon(faces, 16);
-    const QImage icon32 = makeIcon(faces, 32);
-    save(icon16, dir, QStringLiteral("icon-16.png"));
-    save(icon32, dir, QStringLiteral("icon-32.png"));
-    QFile ico(QDir(dir).filePath(QStringLiteral("icon.ico")));
-    if (!ico.open(QIODevice::WriteOnly) || ico.write(iconFile({icon32, icon16})) < 0)
-        fail(QStringLiteral("cannot write icon.ico"));
-    ico.close();
+    save(makeIcon(faces, kIconMasterSize), dir, QStringLiteral("icon-master.png"));
     save(makeTitle(faces), dir, QStringLiteral("title.jpg"));
-    // The same drawing at the sizes of the desktop's icon theme (menu, launcher, software
-    // centre).
-    const QString themeDir = QDir(dir).filePath(QStringLiteral("icons"));
-    QDir().mkpath(themeDir);
-    for (int size : kThemeIconSizes)
-        save(makeIcon(faces, size), themeDir, QStringLiteral("icon-%1.png").arg(size));
     return 0;
 }
 
@@ -591,15 +535,9 @@ int check(const QString &dir)
         {"button-about.png", "png", kButtonSize, false},
         {"check.png", "png", kMarkSize, false},
         {"cross.png", "png", kMarkSize, false},
-        {"icon-16.png", "png", QSize(16, 16), true},
-        {"icon-32.png", "png", QSize(32, 32), true},
+        {"icon-master.png", "png", QSize(kIconMasterSize, kIconMasterSize), true},
         {"title.jpg", "jpeg", kTitleSize, false},
     };
-    std::vector<QByteArray> themeNames;
-    for (int size : kThemeIconSizes)
-        themeNames.push_back("icons/icon-" + QByteArray::number(size) + ".png");
-    for (size_t i = 0; i < themeNames.size(); ++i)
-        expected.push_back({themeNames[i].constData(), "png", QSize(kThemeIconSizes[i], kThemeIconSizes[i]), true});
     int faults = 0;
     const auto fault = [&faults](const QString &msg) {
         std::fprintf(stderr, "FAIL %s\n", qPrintable(msg));
@@ -637,18 +575,6 @@ int check(const QString &dir)
             if (inked < a.width() * a.height() / 16)
                 fault(QStringLiteral("%1: too little red ink for the word").arg(path));
         }
-    }
-    // The icon file is optional; when present it must hold both icon sizes.
-    const QString ico = QDir(dir).filePath(QStringLiteral("icon.ico"));
-    if (QFile::exists(ico)) {
-        QImageReader reader(ico, "ico");
-        QList<QSize> sizes;
-        for (int i = 0; i < reader.imageCount(); ++i) {
-            reader.jumpToImage(i);
-            sizes.append(reader.read().size());
-        }
-        if (!sizes.contains(QSize(16, 16)) || !sizes.contains(QSize(32, 32)))
-            fault(QStringLiteral("%1: does not hold the 16x16 and 32x32 icons").arg(ico));
     }
     std::printf("%d picture(s) checked, %d fault(s)\n", int(expected.size()), faults);
     return faults == 0 ? 0 : 1;

@@ -21,7 +21,11 @@ namespace core {
 // Key codes of txtInput's key down (the Windows virtual-key codes).
 namespace key {
 inline constexpr int kBack = 8, kReturn = 13, kEscape = 27, kNext = 34, kLeft = 37, kUp = 38,
-                     kRight = 39, kDown = 40, kF1 = 112;
+                     kRight = 39, kDown = 40, kO = 79, kF1 = 112;
+}
+// The shift state passed with a key down: which of Shift, Ctrl and Alt are held.
+namespace shiftmask {
+inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
 }
 
 class PracticeRun
@@ -37,6 +41,13 @@ public:
     void Form_Load();
     // Click on ImgStart: asks the view for a file (requestFile).
     void ImgStart_Click();
+    // A key went down anywhere in the main window, before the control with the focus
+    // (if any) sees it. Ctrl+O does what a click on ImgStart does, also before the first
+    // run, while the input box is disabled; it is swallowed (keyCode set to 0). Every
+    // other key is left to the control.
+    void Form_KeyDown(int &keyCode, int shift);
+    // The key that starts a run: Ctrl+O, with neither Shift nor Alt (AltGr is Ctrl+Alt).
+    static bool isStartKey(int keyCode, int shift);
     // The Open File dialog's answer: the chosen file's full path, or empty for a cancel
     // (which starts the last run's file again). Only a file that opens resets the run and
     // starts it; a refused or unopenable one is reported and leaves the run as it was.

@@ -63,6 +63,19 @@ class PageDriver {
 
   clickStart(path) {
     this.$('ImgStart').click();
+    this.answerChooser(path);
+  }
+
+  // Ctrl+O where the focus is (the input box during a run, the page before it).
+  pressOpenKey(path) {
+    const e = new KeyboardEvent('keydown', { key: 'o', code: 'KeyO', ctrlKey: true, bubbles: true, cancelable: true });
+    Object.defineProperty(e, 'keyCode', { value: 0x4F });
+    const target = document.activeElement ?? document.body;
+    if (target.dispatchEvent(e)) throw new Error('the browser would open its own Open dialog for Ctrl+O');
+    this.answerChooser(path);
+  }
+
+  answerChooser(path) {
     const chooser = this.page.chooser;
     if (!chooser.open) return;
     if (path === '') chooser.dialog.querySelector('.cancel').click();

@@ -26,7 +26,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from winesession import SKIP, WineSession, is_32_bit, no_32_bit_wine  # noqa: E402
+from winesession import SKIP, WineSession, is_32_bit, no_32_bit_wine, probe_did_not_run  # noqa: E402
 from wineui import Probe, Screen, far_pixels, ink, wait_until  # noqa: E402
 
 WORDS = ['manju', 'bithe', 'gisun', 'hu', 'gi', 'inenggi']
@@ -140,8 +140,15 @@ class RealRun:
         c(not main.child(TXTINPUT).enabled, 'the input box is disabled before a run')
         self.shot('start.png')
 
-        # The start button opens the system's dialog in the program's folder.
-        dialog = self.open_dialog()
+        # Ctrl+O, as the start button does, opens the system's dialog in the program's
+        # folder, also now, while the input box is disabled.
+        self.type_keys('ctrl+o')
+        try:
+            dialog = self.probe.wait_top('#32770', 'Open')
+            c(True, 'Ctrl+O before a run opens the Open dialog')
+        except AssertionError:
+            c(False, 'Ctrl+O before a run opens the Open dialog')
+            dialog = self.open_dialog()
         look_in = dialog.child(1137)   # cmb2
         c(look_in is not None and look_in.text == os.path.basename(self.folder),
           'the Open dialog looks in the program folder (%r)' % (look_in and look_in.text))
@@ -292,8 +299,15 @@ class RealRun:
         self.probe.wait_top('#32770', 'About Pelquin', gone=True)
         self.typed('b', expect='b', what='a letter after the About window')
 
-        # The Open dialog, cancelled with Esc: the same file starts again.
-        self.open_dialog()
+        # The Open dialog, opened with Ctrl+O in the input box and cancelled with Esc: the
+        # same file starts again.
+        self.screen.keys('ctrl+o')
+        try:
+            self.probe.wait_top('#32770', 'Open')
+            c(True, 'Ctrl+O in the input box opens the Open dialog')
+        except AssertionError:
+            c(False, 'Ctrl+O in the input box opens the Open dialog')
+            self.open_dialog()
         self.screen.keys('Escape')
         self.probe.wait_top('#32770', 'Open', gone=True)
         self.wait_word('gi', 'the lesson from its start after a cancelled dialog')
@@ -374,8 +388,7 @@ def main():
         with WineSession(dpi=96, parent=work) as wine:
             why = wine.why_no_start(os.path.join(args.windows_bin, 'start_probe.exe'))
             if why and is_32_bit(os.path.join(args.windows_bin, 'Tarnwick.exe')):
-                print('SKIPPED: a program of this build does not start on this machine (32-bit programs need'
-                      " Debian's wine32 and a kernel that runs 32-bit code). Wine said: " + why)
+                print(probe_did_not_run(why))
                 return SKIP
             if why:
                 print('FAIL: a 64-bit program does not start under Wine. Wine said: ' + why)
