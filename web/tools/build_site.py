@@ -24,7 +24,10 @@ PAGE_FILES = ['style.css', 'manifest.webmanifest']
 # writes with its list of files; every other module of web/page is preloaded.
 ENTRY = 'main.js'
 SERVICE_WORKER = 'sw.js'
-ART = ['background.jpg', 'button-about.png', 'button-start.png', 'check.png', 'cross.png', 'title.jpg']
+# The windows' pictures as vector pictures (app/art/vector, drawn by the art generator
+# with the desktop's pictures): sharp at every scale and pixel density the page shows
+# them at. The page asks for each picture of the core's tables by its name with .svg.
+ART = ['background.svg', 'button-about.svg', 'button-start.svg', 'check.svg', 'cross.svg', 'title.svg']
 ICONS = ['icon-16.png', 'icon-32.png', 'icon-48.png', 'icon-64.png', 'icon-128.png', 'icon-256.png']
 
 
@@ -99,7 +102,7 @@ def main(root: Path, module_dir: Path, ttf: Path, site: Path) -> None:
     for name in ('tarnwick.js', 'tarnwick.wasm'):
         copy(module_dir / name, site / name)
     for name in ART:
-        copy(root / 'app' / 'art' / name, site / 'art' / name)
+        copy(root / 'app' / 'art' / 'vector' / name, site / 'art' / name)
     for name in ICONS:
         copy(root / 'app' / 'art' / 'icons' / name, site / 'icons' / name)
 
