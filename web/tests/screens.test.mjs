@@ -129,3 +129,107 @@ for (const name of browserNames()) {
     });
   });
 }
+
+// ---------------------------------------------------------------- artwork
+
+// How sharp the drawn pixels of a part of the screen are: the mean squared step of
+// lightness between neighbouring device pixels. A picture drawn from a bitmap with fewer
+// pixels than it covers spreads each edge over several of them, which divides this by
+// about that many.
+async function sharpness(page, clip) {
+  const png = await page.screenshot({ clip, encoding: 'base64' });
+  return page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${b64}`;
+    await img.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = img.naturalWidth;
+    canvas.height = img.naturalHeight;
+    const ctx = canvas.getContext('2d');
+    ctx.drawImage(img, 0, 0);
+    const { data, width, height } = ctx.getImageData(0, 0, canvas.width, canvas.height);
+    const light = (x, y) => { const i = 4 * (y * width + x); return 0.3 * data[i] + 0.59 * data[i + 1] + 0.11 * data[i + 2]; };
+    let sum = 0;
+    for (let y = 0; y + 1 < height; ++y) {
+      for (let x = 0; x + 1 < width; ++x) sum += (light(x + 1, y) - light(x, y)) ** 2 + (light(x, y + 1) - light(x, y)) ** 2;
+    }
+    return { energy: sum / (width * height), width };
+  }, png);
+}
+
+// The page's own picture at `url` as a bitmap of its own size (a blob: URL), as a page that
+// shipped one bitmap would show it.
+const bitmapOf = (page, url) => page.evaluate(async (src) => {
+  const img = new Image();
+  img.src = src;
+  await img.decode();
+  const canvas = document.createElement('canvas');
+  canvas.width = img.naturalWidth;
+  canvas.height = img.naturalHeight;
+  canvas.getContext('2d').drawImage(img, 0, 0);
+  return URL.createObjectURL(await new Promise((r) => canvas.toBlob(r)));
+}, url);
+
+// The pictures, each with the part of it that is measured (window pixels from its corner):
+// the button faces' texts, the cross, the About picture's title and the background's.
+const ART = [
+  { id: 'ImgStart', part: [0, 0, 94, 22] },
+  { id: 'ImgAbout', part: [0, 0, 94, 22] },
+  { id: 'Image2', part: [0, 0, 60, 57], show: (page) => page.evaluate(() => { document.getElementById('Image2').hidden = false; }) },
+  { id: 'aboutImage1', part: [40, 4, 250, 100], show: (page) => page.click('#ImgAbout') },
+  { id: 'Form1', part: [18, 4, 180, 56], background: true },
+];
+// Screens where a window pixel takes 6 and more device pixels.
+const DENSE = [{ width: 1920, height: 1080, deviceScaleFactor: 2 }, { width: 1228, height: 672, deviceScaleFactor: 3 }];
+
+for (const name of browserNames()) {
+  test(`the artwork as sharp as the screen at 2 and 3 device pixels per CSS pixel in ${name}`, async () => {
+    const browser = await launch(name);
+    try {
+      const page = await browser.newPage();
+      await page.goto(url);
+      await ready(page);
+      for (const viewport of DENSE) {
+        await page.setViewport(viewport);
+        await settle(page);
+        for (const art of ART) {
+          await art.show?.(page);
+          await page.evaluate(() => document.fonts.ready);
+          const clipOf = async () => {
+            const r = await rectOf(page, `#${art.id}`);
+            const k = art.id === 'aboutImage1' ? r.w / 302 : r.w / (art.background ? WINDOW[0] : art.part[2]);
+            const [x, y, w, h] = art.part;
+            return { x: r.l + x * k, y: r.t + y * k, width: w * k, height: h * k };
+          };
+          const clip = await clipOf();
+          const drawn = await sharpness(page, clip);
+          assert.ok(drawn.width >= Math.floor(clip.width * viewport.deviceScaleFactor) - 1, `${art.id}: a picture of ${drawn.width} px`);
+          // The same place drawn from a bitmap of the picture's own size.
+          const source = await page.$eval(`#${art.id}`, (e, bg) => (bg ? getComputedStyle(e).backgroundImage.slice(5, -2) : e.src), art.background);
+          const bitmap = await bitmapOf(page, source);
+          await page.$eval(`#${art.id}`, async (e, src, bg) => {
+            if (bg) e.style.backgroundImage = `url("${src}")`;
+            else {
+              e.src = src;
+              await e.decode();
+            }
+          }, bitmap, art.background);
+          await settle(page);
+          const blurred = await sharpness(page, clip);
+          await page.$eval(`#${art.id}`, async (e, src, bg) => {
+            if (bg) e.style.backgroundImage = '';
+            else {
+              e.src = src;
+              await e.decode();
+            }
+          }, source, art.background);
+          const ratio = drawn.energy / blurred.energy;
+          assert.ok(ratio > 3, `${art.id} at ${JSON.stringify(viewport)}: as sharp as a bitmap of its own size (${drawn.energy.toFixed(1)} against ${blurred.energy.toFixed(1)})`);
+          if (art.id === 'aboutImage1') await page.click('#cmdOK');
+        }
+      }
+    } finally {
+      await browser.close();
+    }
+  });
+}
