@@ -233,3 +233,122 @@ for (const name of browserNames()) {
     }
   });
 }
+
+// ---------------------------------------------------------------- phones
+
+const PHONE = KnownDevices['Galaxy S8'];
+const DPR = 3;
+const UPRIGHT = { ...PHONE.viewport, deviceScaleFactor: DPR };
+const ON_SIDE = { ...UPRIGHT, width: UPRIGHT.height, height: UPRIGHT.width, isLandscape: true };
+// The share of the screen's height the on-screen keyboard leaves (as in web.touch).
+const withKeyboard = (v) => ({ ...v, height: Math.round(v.height * (v.isLandscape ? 0.45 : 0.55)) });
+
+const tap = async (page, selector) => {
+  const r = await rectOf(page, selector);
+  await page.touchscreen.tap(r.l + r.w / 2, r.t + r.h / 2);
+};
+async function openLesson(page) {
+  await tap(page, '#ImgStart');
+  await page.waitForSelector('#chooser[open]');
+  await page.$eval(`#chooser .lessons button[data-file="${LESSON}"]`, (b) => b.click());
+  await page.waitForFunction(() => document.getElementById('lblianxi').textContent === 'i');
+}
+
+// Where each control is (those shown), and whether the page is zoomed or wider than the
+// screen.
+const layoutOf = (page) => page.evaluate(() => {
+  const ids = ['Picture1', 'Picture2', 'txtInput', 'Label1', 'Image1', 'Image2', 'ImgStart', 'ImgAbout',
+    'cmdHint', 'cmdSkip', 'lbtime', 'lbshudu', 'lbZql'];
+  const controls = {};
+  for (const id of ids) {
+    const el = document.getElementById(id);
+    if (el.getClientRects().length === 0 || getComputedStyle(el).visibility === 'hidden') continue;
+    const r = el.getBoundingClientRect();
+    controls[id] = [r.left, r.top, r.right, r.bottom];
+  }
+  return { controls, zoom: visualViewport.scale, scrollWidth: document.documentElement.scrollWidth, width: innerWidth };
+});
+
+// What the run shows (the clock aside).
+const runState = (page) => page.evaluate(() => {
+  const $ = (id) => document.getElementById(id);
+  return {
+    input: $('txtInput').value, word: $('lblianxi').textContent, hint: !$('Label1').hidden,
+    marks: [!$('Image1').hidden, !$('Image2').hidden], picture1: $('Picture1').dataset.glyphs,
+    picture2: $('Picture2').dataset.glyphs, blocks: [...document.querySelectorAll('#blocks .block')].map((b) => b.dataset.bgr ?? ''),
+  };
+});
+
+describe('a phone turned and its keyboard opened and closed (Chromium)', () => {
+  let browser, page;
+  before(async () => {
+    browser = await launch('chromium');
+    page = await browser.newPage();
+    await page.emulate({ ...PHONE, viewport: UPRIGHT });
+    await page.goto(url);
+    await ready(page);
+  });
+  after(async () => browser?.close());
+
+  // The letters typed in the run: the first word, and the first of the next.
+  const TYPED = 'in';
+  // The layout of a fresh load at `viewport`, before a run or in one with the same letters
+  // typed (the input box focused where the keyboard is open).
+  const fresh = new Map();
+  async function freshLayout(viewport, running, typing) {
+    const key = JSON.stringify([viewport, running, typing]);
+    if (!fresh.has(key)) {
+      const other = await browser.newPage();
+      await other.emulate({ ...PHONE, viewport });
+      await other.goto(url);
+      await ready(other);
+      if (running) {
+        await openLesson(other);
+        await other.focus('#txtInput');
+        for (const c of TYPED) await other.keyboard.sendCharacter(c);
+        if (!typing) await other.evaluate(() => document.activeElement?.blur());
+      }
+      await settle(other);
+      fresh.set(key, await layoutOf(other));
+      await other.close();
+    }
+    return fresh.get(key);
+  }
+
+  async function turn(viewport, { running, typing }) {
+    await page.setViewport(viewport);
+    if (typing) await page.focus('#txtInput');
+    else await page.evaluate(() => document.activeElement?.blur());
+    await page.waitForFunction((w, h) => visualViewport.width === w && visualViewport.height === h
+      && document.getElementById('Form1').offsetHeight === h, { timeout: 5000 }, viewport.width, viewport.height).catch(() => {});
+    await settle(page);
+    const got = await layoutOf(page);
+    const want = await freshLayout(viewport, running, typing);
+    const what = `${viewport.width}x${viewport.height}${running ? ' in a run' : ''}`;
+    assert.equal(got.zoom, 1, `${what}: zoomed to ${got.zoom}`);
+    assert.ok(got.scrollWidth <= got.width, `${what}: the page is ${got.scrollWidth} px wide on a screen of ${got.width}`);
+    assert.deepEqual(Object.keys(got.controls).sort(), Object.keys(want.controls).sort(), `${what}: the controls shown`);
+    for (const [id, rect] of Object.entries(want.controls)) {
+      const off = Math.max(...rect.map((v, i) => Math.abs(v - got.controls[id][i])));
+      assert.ok(off <= 2, `${what}: ${id} at ${got.controls[id].map(Math.round)}, a fresh load has it at ${rect.map(Math.round)}`);
+    }
+  }
+
+  test('before a run: upright, on its side and back, the layout of a fresh load', async () => {
+    for (const v of [ON_SIDE, UPRIGHT, ON_SIDE, UPRIGHT]) await turn(v, { running: false, typing: false });
+  });
+
+  test('in a run, with the keyboard opened and closed in every order: the layout of a fresh load, the run kept', async () => {
+    await openLesson(page);
+    await page.focus('#txtInput');
+    for (const c of TYPED) await page.keyboard.sendCharacter(c);
+    const state = await runState(page);
+    assert.deepEqual([state.word, state.input], ['inu', 'n']);
+    const steps = [[UPRIGHT, true], [ON_SIDE, true], [ON_SIDE, false], [UPRIGHT, false], [ON_SIDE, true],
+      [UPRIGHT, true], [UPRIGHT, false], [ON_SIDE, false], [UPRIGHT, true]];
+    for (const [v, typing] of steps) {
+      await turn(typing ? withKeyboard(v) : v, { running: true, typing });
+      assert.deepEqual(await runState(page), state);
+    }
+  });
+});
