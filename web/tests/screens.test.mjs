@@ -352,3 +352,66 @@ describe('a phone turned and its keyboard opened and closed (Chromium)', () => {
     }
   });
 });
+
+// A landscape phone with the keyboard open: the word as tall as the cross beside it, the
+// panes one to one on the device's pixels, and what is typed with in view.
+const ON_SIDE_TYPING = [
+  { name: 'Galaxy S8 landscape', dpr: 3, keyboard: 0.55 },
+  { name: 'iPhone 8 landscape', dpr: 2, keyboard: 0.55 },
+];
+for (const { name, dpr, keyboard } of ON_SIDE_TYPING) {
+  test(`a landscape phone (${name}, ${dpr} device pixels per CSS pixel) with the keyboard open: the word at least as tall as the cross`, async () => {
+    const browser = await launch('chromium');
+    try {
+      const page = await browser.newPage();
+      const device = KnownDevices[name];
+      const viewport = { ...device.viewport, deviceScaleFactor: dpr };
+      await page.emulate({ ...device, viewport });
+      await page.goto(url);
+      await ready(page);
+      await openLesson(page);
+      await page.focus('#txtInput');
+      for (const c of 'ix') await page.keyboard.sendCharacter(c);
+      const typing = { ...viewport, height: Math.round(viewport.height * (1 - keyboard)) };
+      await page.setViewport(typing);
+      await page.waitForFunction((h) => document.getElementById('Form1').offsetHeight === h, { timeout: 5000 }, typing.height);
+      await page.evaluate(() => document.fonts.ready);
+      await settle(page);
+      const seen = await page.evaluate(() => {
+        const canvas = document.getElementById('Picture1');
+        const { data, width, height } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+        const rows = [];
+        for (let y = 0; y < height; ++y) {
+          for (let x = 0; x < width; ++x) {
+            if (data[4 * (y * width + x)] < 128) {
+              rows.push(y);
+              break;
+            }
+          }
+        }
+        const rect = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+        return {
+          word: document.getElementById('lblianxi').textContent, cross: !document.getElementById('Image2').hidden,
+          ink: rows.length ? (rows.at(-1) - rows[0] + 1) / devicePixelRatio : 0,
+          canvas: [canvas.width, canvas.height], picture1: rect('Picture1'), picture2: rect('Picture2'),
+          rects: Object.fromEntries(['Picture1', 'Picture2', 'txtInput', 'cmdHint', 'cmdSkip', 'Image2'].map((id) => [id, rect(id)])),
+          view: [visualViewport.width, visualViewport.height],
+        };
+      });
+      await page.screenshot({ path: join(SHOTS, `${name} keyboard word.png`) });
+      assert.deepEqual([seen.word, seen.cross], ['inu', true]);
+      const cross = seen.rects.Image2[3];
+      assert.ok(seen.ink >= cross, `the word is ${seen.ink.toFixed(1)} px tall, the cross ${cross} px`);
+      for (const [id, [l, t, w, h]] of Object.entries(seen.rects)) {
+        assert.ok(l >= -0.01 && t >= -0.01 && l + w <= seen.view[0] + 0.01 && t + h <= seen.view[1] + 0.01, `${id} [${l}, ${t}, ${w}, ${h}] outside ${seen.view}`);
+      }
+      for (const id of ['Picture1', 'Picture2']) {
+        const device = seen.rects[id].map((v) => v * dpr);
+        for (const v of device) assert.ok(Math.abs(v - Math.round(v)) < 0.01, `${id} lies at ${device}`);
+      }
+      assert.deepEqual(seen.canvas, seen.rects.Picture1.slice(2).map((v) => Math.round(v * dpr)), 'Picture1\'s canvas');
+    } finally {
+      await browser.close();
+    }
+  });
+}
