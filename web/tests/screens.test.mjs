@@ -415,3 +415,63 @@ for (const { name, dpr, keyboard } of ON_SIDE_TYPING) {
     }
   });
 }
+
+describe('提示 and the About help on a phone (Chromium)', () => {
+  let browser, page;
+  before(async () => {
+    browser = await launch('chromium');
+    page = await browser.newPage();
+    await page.emulate({ ...PHONE, viewport: UPRIGHT });
+    await page.goto(url);
+    await ready(page);
+  });
+  after(async () => browser?.close());
+
+  test('提示 is pressed while its hint shows, and looks it', async () => {
+    await openLesson(page);
+    const hintButton = () => page.evaluate(() => {
+      const b = document.getElementById('cmdHint');
+      // Its letters and shadow (a tap's :active colours its ground for a moment).
+      const look = `${getComputedStyle(b).color} ${getComputedStyle(b).boxShadow}`;
+      return { pressed: b.getAttribute('aria-pressed'), shown: !document.getElementById('Label1').hidden, look };
+    });
+    const up = await hintButton();
+    assert.deepEqual([up.pressed, up.shown], ['false', false]);
+    // Tapped, the next word (the hint stays on), tapped again.
+    const steps = [[() => tap(page, '#cmdHint'), 'true'], [() => page.keyboard.sendCharacter('i'), 'true'],
+      [() => tap(page, '#cmdHint'), 'false']];
+    for (const [step, pressed] of steps) {
+      await step();
+      const now = await hintButton();
+      assert.deepEqual([now.pressed, now.shown], [pressed, pressed === 'true']);
+      if (pressed === 'true') {
+        assert.notEqual(now.look, up.look, 'pressed, 提示 looks as it does up');
+      } else {
+        assert.equal(now.look, up.look, 'up again, 提示 still looks pressed');
+      }
+    }
+  });
+
+  test('the About help names 提示 and 跳过 on a phone, F1 on a desktop', async () => {
+    const help = async (p) => {
+      await p.$eval('#ImgAbout', (b) => b.click());
+      await p.waitForSelector('#frmAbout[open]');
+      const text = await p.$eval('#aboutLabel1', (e) => e.textContent);
+      await p.$eval('#cmdOK', (b) => b.click());
+      return text;
+    };
+    const phone = await help(page);
+    assert.match(phone, /点“提示”键开关/);
+    assert.match(phone, /可点“跳过”键强行跳过/);
+    assert.doesNotMatch(phone, /F1|ENTER|PageDown/i);
+    const desk = await browser.newPage();
+    await desk.goto(url);
+    await ready(desk);
+    const desktop = await help(desk);
+    assert.match(desktop, /F1/);
+    // The same help up to the items that name the keys.
+    assert.deepEqual(phone.split('\n').slice(0, 3), desktop.split('\n').slice(0, 3));
+    assert.equal(phone.split('\n').length, desktop.split('\n').length);
+    await desk.close();
+  });
+});
