@@ -3,9 +3,9 @@
 // on-screen keyboard shrinks (visualViewport). The glyph panes and the letter blocks keep
 // their places to each other and grow or shrink together by a whole or a half number of
 // device pixels per CSS pixel of the window (a landscape phone with its keyboard open at
-// 2 device pixels per CSS pixel has room for 1.5 but not for 2); each pane is made a
-// fraction of a pixel larger where its side would end inside a device pixel, so the
-// panes' canvases still map one to one onto the screen's pixels. Every control a finger
+// 2 device pixels per CSS pixel has room for 1.5 but not for 2); at a half step each
+// pane is made up to a pixel larger where its side would end inside a device pixel, so
+// the panes' canvases still map one to one onto the screen's pixels. Every control a finger
 // taps is at least 44 x 44 CSS pixels.
 //
 // Two arrangements: in a column (the panes with the figures and the marks beside them;
@@ -169,9 +169,11 @@ export function layOutForTouch(win, viewport) {
     el.style.transformOrigin = `${-left}px ${-top}px`;
     el.style.transform = move;
     if (id !== 'blocks') {
-      // Whole device pixels (the pane's own corner lies on one: the core's places differ
-      // by even numbers of pixels).
-      const whole = (v) => `${Math.ceil(v * g * dpr - 1e-6) / (g * dpr)}px`;
+      // Whole device pixels: at a half step a pane's sides are made an even number of
+      // window pixels long (its own corner lies on a device pixel: the core's places
+      // differ by even numbers of pixels).
+      const halfStep = Math.round(g * dpr * STEPS) % STEPS !== 0;
+      const whole = (v) => `${halfStep ? STEPS * Math.ceil(v / STEPS) : v}px`;
       el.style.width = whole(width);
       el.style.height = whole(height);
     }
