@@ -5,8 +5,8 @@
 // device pixels per CSS pixel of the window (a landscape phone with its keyboard open at
 // 2 device pixels per CSS pixel has room for 1.5 but not for 2); at a half step each
 // pane is made up to a pixel larger where its side would end inside a device pixel, so
-// the panes' canvases still map one to one onto the screen's pixels. Every control a finger
-// taps is at least 44 x 44 CSS pixels.
+// the panes' canvases still map one to one onto the screen's pixels. Every control a
+// finger taps is at least 44 x 44 CSS pixels.
 //
 // Two arrangements: in a column (the panes with the figures and the marks beside them;
 // the hint with 提示 and 跳过 below, the input box under it, nearest the keyboard) and in
