@@ -3,6 +3,28 @@
 // is a <dialog> shown modally, so the window takes no input while it is open; Enter
 // (the focused button) and Esc close it.
 
+// The dialogs grow with the window: each is drawn at the window's scale (fit.js sets it:
+// the desktop window's, 1 on a touch screen, where the boxes are laid out for the finger),
+// never below their own size (a window shrunk to a small screen keeps readable boxes),
+// and smaller only where that would leave the screen; a box that is open follows the
+// window.
+const SCREEN_MARGIN = 8;
+let dialogScale = 1;
+
+export function scaleDialogs(doc, scale) {
+  dialogScale = scale;
+  for (const dialog of doc.querySelectorAll('dialog.box[open]')) fitDialog(dialog);
+}
+
+export function fitDialog(dialog) {
+  const view = dialog.ownerDocument.defaultView;
+  dialog.style.zoom = '';
+  const { width, height } = dialog.getBoundingClientRect();
+  const room = (space, size) => (space - 2 * SCREEN_MARGIN) / size;
+  const zoom = Math.min(Math.max(dialogScale, 1), room(view.innerWidth, width), room(view.innerHeight, height));
+  if (zoom !== 1) dialog.style.zoom = String(zoom);
+}
+
 // The icons by the names the module gives them (web/src/webtutor.h); none has no glyph.
 const ICON_GLYPHS = { exclamation: '!', critical: '×' };
 
@@ -44,6 +66,7 @@ export class MessageBoxes {
     this.dialog.querySelector('.icon').textContent = ICON_GLYPHS[m.icon] ?? '';
     this.dialog.querySelector('.text').textContent = m.text;
     this.dialog.showModal();
+    fitDialog(this.dialog);
     this.dialog.querySelector('.ok').focus();
   }
 }
@@ -58,6 +81,7 @@ export class AboutBox {
 
   show() {
     this.dialog.showModal();
+    fitDialog(this.dialog);
     this.dialog.querySelector('#cmdOK').focus();
   }
 }
@@ -106,6 +130,7 @@ export class Chooser {
     this.dialog.querySelector('.filter').textContent = filter.split('|')[0];
     this.answered = false;
     this.dialog.showModal();
+    fitDialog(this.dialog);
     const first = this.dialog.querySelector('.lessons button');
     if (first) first.focus();
   }

@@ -1,8 +1,10 @@
-// Scales the window to fit the screen (never below its own size where it fits) and tells
-// the glyph panes how many device pixels a CSS pixel of the window takes. On a touch
-// screen without a physical keyboard the window is laid out for the screen instead
-// (touchlayout.js), again whenever the visible area changes (the on-screen keyboard opens
-// or closes, the screen turns) or the input box gains or loses the focus.
+// Scales the window to fit the screen (never below its own size where it fits), the
+// dialogs with it, and tells the glyph panes how many device pixels a CSS pixel of the
+// window takes. On a touch screen without a physical keyboard the window is laid out for
+// the screen instead (touchlayout.js), again whenever the visible area changes (the
+// on-screen keyboard opens or closes, the screen turns) or the input box gains or loses
+// the focus.
+import { scaleDialogs } from './dialogs.js';
 import { TOUCH_QUERY } from './keys.js';
 import { layOutForTouch, leaveTouch } from './touchlayout.js';
 
@@ -23,10 +25,12 @@ export function fitWindow(win, panes, viewport = globalThis) {
     win.dataset.scale = String(scale);
     for (const pane of panes) pane.setScale(scale * (viewport.devicePixelRatio || 1));
     paneScale = null;
+    scaleDialogs(win.ownerDocument, scale);
   };
   const fit = () => {
     if (touch?.matches) {
       setPaneScale(layOutForTouch(win, viewport) * (viewport.devicePixelRatio || 1));
+      scaleDialogs(win.ownerDocument, 1);
     } else {
       leaveTouch(win);
       fitDesktop();

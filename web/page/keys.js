@@ -40,6 +40,8 @@ export function keyCodeOfChar(c) {
 // The hint and the skip as buttons, for a keyboard without F1 and PageDown: the buttons'
 // ids and the names of the keys they stand for.
 export const KEY_BUTTONS = [['cmdHint', 'F1'], ['cmdSkip', 'PageDown']];
+// 提示 is pressed (aria-pressed) while the hint it turns on shows: the button and the label.
+export const HINT_SHOWN = ['cmdHint', 'Label1'];
 
 export function wireInput(input, tutor, keys) {
   const doc = input.ownerDocument;

@@ -7,6 +7,10 @@ import { cssColour } from './view.js';
 
 const px = (n) => `${n}px`;
 
+// A picture of the tables (the desktop's bitmap) as the page has it: drawn as a vector
+// picture, sharp at any scale.
+export const artOf = (picture) => `art/${picture.replace(/\.(png|jpg)$/, '.svg')}`;
+
 // Each control's rectangle in the window, as the core gives it (the touch layout starts
 // from it).
 const PLACES = new WeakMap();
@@ -45,7 +49,7 @@ function layOutControl(el, c) {
   if (WINDOWED.has(c.kind)) el.style.zIndex = '1';
   if (c.kind === 'Label' || c.kind === 'Block') el.style.color = cssColour(c.fore);
   if (CAPTIONED.has(c.kind)) el.textContent = c.caption;
-  if (c.picture) el.src = `art/${c.picture}`;
+  if (c.picture) el.src = artOf(c.picture);
   if (c.border) el.classList.add('bordered');
   el.hidden = !c.visible;
   if (c.kind === 'TextBox' || c.kind === 'PushButton') el.disabled = !c.enabled;

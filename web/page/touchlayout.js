@@ -1,9 +1,12 @@
 // The window on a touch screen without a physical keyboard (a phone or a tablet, either way
 // up): the same controls, laid out for the part of the screen that is visible, which the
 // on-screen keyboard shrinks (visualViewport). The glyph panes and the letter blocks keep
-// their places to each other and grow or shrink together by a whole number of device
-// pixels per CSS pixel of the window, so the panes' canvases still map one to one onto
-// the screen's pixels. Every control a finger taps is at least 44 x 44 CSS pixels.
+// their places to each other and grow or shrink together by a whole or a half number of
+// device pixels per CSS pixel of the window (a landscape phone with its keyboard open at
+// 2 device pixels per CSS pixel has room for 1.5 but not for 2); at a half step each
+// pane is made up to a pixel larger where its side would end inside a device pixel, so
+// the panes' canvases still map one to one onto the screen's pixels. Every control a
+// finger taps is at least 44 x 44 CSS pixels.
 //
 // Two arrangements: in a column (the panes with the figures and the marks beside them;
 // the hint with 提示 and 跳过 below, the input box under it, nearest the keyboard) and in
@@ -45,8 +48,12 @@ function groupRect(doc) {
 
 // Where each control goes at scale `g` for a visible area of `W` x `H`, or null where the
 // arrangement does not fit.
-function arrange(kind, withTop, g, W, H, group, mark) {
+function arrange(kind, withTop, g, W, H, group, markSize) {
   const at = {};
+  // Panes drawn smaller than on the desktop (a phone on its side with the keyboard open)
+  // have the marks drawn smaller with them: the word stays as large beside its mark as
+  // on the desktop, never smaller than the cross.
+  const mark = g < 1 ? markSize.map((v) => v * g) : markSize;
   const gw = group[2] * g, gh = group[3] * g;
   const figures = (x, y) => FIGURES.forEach((id, i) => { at[id] = [x, y + i * FIGURE_PITCH, ...FIGURE]; });
   const figuresHeight = FIGURE_PITCH * FIGURES.length;
@@ -96,11 +103,15 @@ function arrange(kind, withTop, g, W, H, group, mark) {
   return y <= H ? at : null;
 }
 
-// The largest scale (whole device pixels per window pixel) at which `kind` fits.
+// The panes' scales: device pixels per window pixel in halves.
+const STEPS = 2;
+
+// The largest scale at which `kind` fits.
 function best(kind, withTop, W, H, dpr, group, mark) {
-  for (let k = Math.floor(MAX_SCALE * dpr); k >= 1; --k) {
-    const at = arrange(kind, withTop, k / dpr, W, H, group, mark);
-    if (at) return { kind, g: k / dpr, at };
+  for (let k = Math.floor(MAX_SCALE * dpr * STEPS); k >= 1; --k) {
+    const g = k / (dpr * STEPS);
+    const at = arrange(kind, withTop, g, W, H, group, mark);
+    if (at) return { kind, g, at };
   }
   return null;
 }
@@ -115,7 +126,8 @@ function choose(W, H, dpr, focused, group, mark) {
     if (typing && (!chosen || typing.g > chosen.g)) chosen = typing;
   }
   // Nothing fits (a very small screen): the column at the smallest scale, cut off below.
-  return chosen ?? { kind: 'column', g: 1 / dpr, at: arrange('column', true, 1 / dpr, W, Infinity, group, mark) };
+  const least = 1 / (dpr * STEPS);
+  return chosen ?? { kind: 'column', g: least, at: arrange('column', true, least, W, Infinity, group, mark) };
 }
 
 const saved = new WeakMap();
@@ -153,9 +165,18 @@ export function layOutForTouch(win, viewport) {
   const move = `translate(${gx - group[0] * g}px, ${gy - group[1] * g}px) scale(${g})`;
   for (const id of GROUP) {
     const el = $(id);
-    const [left, top] = id === 'blocks' ? [0, 0] : placeOf(el);
+    const [left, top, width, height] = id === 'blocks' ? [0, 0] : placeOf(el);
     el.style.transformOrigin = `${-left}px ${-top}px`;
     el.style.transform = move;
+    if (id !== 'blocks') {
+      // Whole device pixels: at a half step a pane's sides are made an even number of
+      // window pixels long (its own corner lies on a device pixel: the core's places
+      // differ by even numbers of pixels).
+      const halfStep = Math.round(g * dpr * STEPS) % STEPS !== 0;
+      const whole = (v) => `${halfStep ? STEPS * Math.ceil(v / STEPS) : v}px`;
+      el.style.width = whole(width);
+      el.style.height = whole(height);
+    }
   }
   // The white ground behind each pane (the blocks' with Picture1's), as the desktop's
   // picture has it.

@@ -5,7 +5,7 @@ import { OutOfMemory, loadModule } from './binding.js';
 import { AboutBox, Chooser, MessageBoxes } from './dialogs.js';
 import { fitWindow } from './fit.js';
 import { noticeComposition } from './imenotice.js';
-import { keyCodeOf, wireInput } from './keys.js';
+import { TOUCH_QUERY, keyCodeOf, wireInput } from './keys.js';
 import { layOut } from './layout.js';
 import { GlyphPane } from './panes.js';
 import { PageView } from './view.js';
@@ -116,7 +116,15 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: li
     e.stopPropagation();
     if (!e.repeat && !messages.open && !chooser.open && !about.dialog.open) tutor.start();
   }, { capture: true });
-  $('ImgAbout').addEventListener('click', () => about.show());
+  // The usage help names the keys the learner has: F1 and the skip keys, or on a touch
+  // screen the buttons 提示 and 跳过.
+  const help = about.dialog.querySelector('[data-name="Label1"]');
+  const deskHelp = help.textContent;
+  const touch = doc.defaultView.matchMedia?.(TOUCH_QUERY);
+  $('ImgAbout').addEventListener('click', () => {
+    help.textContent = touch?.matches ? layout.touchHelp : deskHelp;
+    about.show();
+  });
   wireInput(input, tutor, layout.keys);
   noticeComposition(input, $('imeNotice'));
 

@@ -1,6 +1,7 @@
 // The run's view on the page: every call of core::View lands on one element, named by the
 // module as the core's table names the control (webtutor.cpp makes the calls). Timer1 and
 // the early tick's catch-up are the page's timers; the time of day is the page's clock.
+import { HINT_SHOWN } from './keys.js';
 
 // 0x00BBGGRR to CSS.
 export function cssColour(bgr) {
@@ -35,6 +36,7 @@ export class PageView {
 
   setLabelVisible(name, visible) {
     this.$(name).hidden = !visible;
+    if (name === HINT_SHOWN[1]) this.$(HINT_SHOWN[0])?.setAttribute('aria-pressed', String(visible));
   }
 
   setBlockColour(name, bgr) {

@@ -103,14 +103,15 @@ std::string keys()
     return j + "}";
 }
 
-// Both windows' tables, the fixed texts, the pen position of the script in a glyph pane,
-// the run's keys and the lessons' folder.
+// Both windows' tables, the fixed texts (with the usage help for touch screens), the pen
+// position of the script in a glyph pane, the run's keys and the lessons' folder.
 std::string describeLayout()
 {
     return "{\"title\":" + jsonString(core::kProgramTitle)
            + ",\"main\":" + window(core::kProgramTitle, layout::kMainClient, layout::kWindowFont, layout::kMainControls)
            + ",\"about\":"
            + window(layout::kAboutCaption, layout::kAboutClient, layout::kDialogFont, layout::kAboutControls)
+           + ",\"touchHelp\":" + jsonString(layout::kTouchHelpText)
            + ",\"script\":[" + std::to_string(layout::kScriptX) + "," + std::to_string(layout::kScriptY) + "]"
            + ",\"keys\":" + keys() + ",\"lessons\":" + jsonString(core::kLessonsFolder) + "}";
 }

@@ -27,7 +27,10 @@ PAGE_FILES = ['style.css', 'manifest.webmanifest', 'lesson.html', 'lesson.css']
 ENTRY = 'main.js'
 LESSON_ENTRY = 'lessonpage.js'
 SERVICE_WORKER = 'sw.js'
-ART = ['background.jpg', 'button-about.png', 'button-start.png', 'check.png', 'cross.png', 'title.jpg']
+# The windows' pictures as vector pictures (app/art/vector, drawn by the art generator
+# with the desktop's pictures): sharp at every scale and pixel density the page shows
+# them at. The page asks for each picture of the core's tables by its name with .svg.
+ART = ['background.svg', 'button-about.svg', 'button-start.svg', 'check.svg', 'cross.svg', 'title.svg']
 # The icons the manifest and the page's links name (icons/icon-SIZE.png), made from the
 # icon's master at those sizes.
 ICON_REF = re.compile(r'icons/icon-(\d+)\.png')
@@ -104,7 +107,7 @@ def main(root: Path, module_dir: Path, ttf: Path, site: Path) -> None:
     for name in ('tarnwick.js', 'tarnwick.wasm'):
         copy(module_dir / name, site / name)
     for name in ART:
-        copy(root / 'app' / 'art' / name, site / 'art' / name)
+        copy(root / 'app' / 'art' / 'vector' / name, site / 'art' / name)
     sizes = sorted({int(n) for name in ('index.html', 'manifest.webmanifest')
                     for n in ICON_REF.findall((page / name).read_text(encoding='utf-8'))})
     icons = site / 'icons'

@@ -34,9 +34,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "brontel.h"
+#include "vector.h"
 
 namespace {
 
@@ -325,11 +327,9 @@ void drawTitle(QPainter &p, const Faces &faces, QPointF origin, qreal letterPx, 
     p.restore();
 }
 
-QImage makeTitle(const Faces &faces)
+void paintTitle(QPainter &p, const Faces &faces)
 {
-    QImage img = newImage(kTitleSize, Qt::white);
-    QPainter p(&img);
-    beginPainter(p);
+    p.fillRect(QRect(QPoint(0, 0), kTitleSize), Qt::white);
     // Emblem: the word "manju" in Manchu script, as on the icon, its strokes a little
     // heavier to stand beside the bold letters.
     p.setPen(Qt::NoPen);
@@ -342,30 +342,35 @@ QImage makeTitle(const Faces &faces)
     const qreal left = std::floor((kTitleSize.width() - group) / 2);
     p.drawPath(manchuWordPath(faces, QRectF(left, 14, 26, 84)));
     drawTitle(p, faces, QPointF(left + 40, 6), 60, 17, false);
+}
+
+QImage makeTitle(const Faces &faces)
+{
+    QImage img = newImage(kTitleSize, Qt::white);
+    QPainter p(&img);
+    beginPainter(p);
+    paintTitle(p, faces);
     p.end();
     return img;
 }
 
 // ---------------------------------------------------------------- main window
 
-QImage makeBackground(const Faces &faces)
+void paintBackground(QPainter &p, const Faces &faces)
 {
-    QImage img = newImage(QSize(kWindowW, kWindowH), Qt::white);
-    QPainter p(&img);
-    beginPainter(p);
-
+    const QRect window(0, 0, kWindowW, kWindowH);
     QLinearGradient sky(0, 0, 0, kWindowH);
     sky.setColorAt(0.0, ink::skyTop);
     sky.setColorAt(0.42, ink::skyMid);
     sky.setColorAt(0.85, ink::skyBottom);
     sky.setColorAt(1.0, ink::skyBottom);
-    p.fillRect(img.rect(), sky);
+    p.fillRect(window, sky);
 
     // A faint glow behind the title; nothing near the buttons at the top right.
     QRadialGradient glow(QPointF(90, 20), 170);
     glow.setColorAt(0.0, QColor(255, 255, 255, 46));
     glow.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.fillRect(img.rect(), glow);
+    p.fillRect(window, glow);
 
     drawTitle(p, faces, QPointF(20, 6), 38, 13, true);
 
@@ -405,18 +410,23 @@ QImage makeBackground(const Faces &faces)
     caption(QString::fromUtf16(u"时间"), kTime);
     caption(QString::fromUtf16(u"速度"), kSpeed);
     caption(QString::fromUtf16(u"得分"), kScore);
+}
+
+QImage makeBackground(const Faces &faces)
+{
+    QImage img = newImage(QSize(kWindowW, kWindowH), Qt::white);
+    QPainter p(&img);
+    beginPainter(p);
+    paintBackground(p, faces);
     p.end();
     return img;
 }
 
 // A light button face over the background at the button's own place, so the corners
 // outside its rounded outline blend in.
-QImage makeButton(const QImage &background, QPoint at, const Faces &faces, const QString &text)
+void paintButton(QPainter &p, const Faces &faces, const QString &text)
 {
-    QImage img = background.copy(QRect(at, kButtonSize)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    beginPainter(p);
-    const QRectF face = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF face = QRectF(QPointF(0, 0), kButtonSize).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient g(0, 0, 0, kButtonSize.height());
     g.setColorAt(0.0, QColor(0xff, 0xff, 0xff));
     g.setColorAt(0.5, QColor(0xf1, 0xf6, 0xfc));
@@ -431,18 +441,23 @@ QImage makeButton(const QImage &background, QPoint at, const Faces &faces, const
     p.setFont(f);
     p.setPen(ink::navy);
     p.drawText(QRectF(0, 0, kButtonSize.width(), kButtonSize.height() + 1), Qt::AlignCenter, text);
+}
+
+QImage makeButton(const QImage &background, QPoint at, const Faces &faces, const QString &text)
+{
+    QImage img = background.copy(QRect(at, kButtonSize)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    beginPainter(p);
+    paintButton(p, faces, text);
     p.end();
     return img;
 }
 
 enum class Mark { Check, Cross };
 
-QImage makeMark(const QImage &background, Mark mark)
+void paintMark(QPainter &p, Mark mark)
 {
-    QImage img = background.copy(QRect(kMarkImage, kMarkSize)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    beginPainter(p);
-    const QRectF card = QRectF(img.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF card = QRectF(QPointF(0, 0), kMarkSize).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(ink::panelEdge, 1.0));
     p.setBrush(ink::paleBlue);
     p.drawRoundedRect(card, 8, 8);
@@ -464,6 +479,14 @@ QImage makeMark(const QImage &background, Mark mark)
     p.drawPath(stroke.translated(0, 1));
     p.setPen(QPen(colour, 7.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(stroke);
+}
+
+QImage makeMark(const QImage &background, Mark mark)
+{
+    QImage img = background.copy(QRect(kMarkImage, kMarkSize)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    beginPainter(p);
+    paintMark(p, mark);
     p.end();
     return img;
 }
@@ -501,6 +524,38 @@ void save(const QImage &img, const QString &dir, const QString &name)
         fail(QStringLiteral("cannot write %1").arg(path));
 }
 
+// The window pictures again as vector pictures, for the web page, which shows them at
+// any scale on screens of any pixel density: vector/NAME.svg for each NAME.png or .jpg.
+// The button faces and the marks have a clear ground outside their outlines there (the
+// page draws the window's background under them).
+void saveVector(const QString &dir, const QString &name, QSize size, const std::function<void(QPainter &)> &paint)
+{
+    VectorPicture picture(size);
+    QPainter p(&picture);
+    beginPainter(p);
+    paint(p);
+    p.end();
+    const QString path = QDir(dir).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(picture.svg()) < 0)
+        fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+void generateVector(const QString &dir, const Faces &faces)
+{
+    const QString vectorDir = QDir(dir).filePath(QStringLiteral("vector"));
+    QDir().mkpath(vectorDir);
+    saveVector(vectorDir, QStringLiteral("background.svg"), QSize(kWindowW, kWindowH),
+               [&](QPainter &p) { paintBackground(p, faces); });
+    saveVector(vectorDir, QStringLiteral("button-start.svg"), kButtonSize,
+               [&](QPainter &p) { paintButton(p, faces, QString::fromUtf16(u"开始练习")); });
+    saveVector(vectorDir, QStringLiteral("button-about.svg"), kButtonSize,
+               [&](QPainter &p) { paintButton(p, faces, QString::fromUtf16(u"关 于")); });
+    saveVector(vectorDir, QStringLiteral("check.svg"), kMarkSize, [](QPainter &p) { paintMark(p, Mark::Check); });
+    saveVector(vectorDir, QStringLiteral("cross.svg"), kMarkSize, [](QPainter &p) { paintMark(p, Mark::Cross); });
+    saveVector(vectorDir, QStringLiteral("title.svg"), kTitleSize, [&](QPainter &p) { paintTitle(p, faces); });
+}
+
 int generate(const QString &dir, const ManchuInputs &inputs)
 {
     const Faces faces = loadFaces(inputs); // first: a missing input leaves nothing behind
@@ -515,6 +570,7 @@ int generate(const QString &dir, const ManchuInputs &inputs)
     save(makeMark(background, Mark::Cross), dir, QStringLiteral("cross.png"));
     save(makeIcon(faces, kIconMasterSize), dir, QStringLiteral("icon-master.png"));
     save(makeTitle(faces), dir, QStringLiteral("title.jpg"));
+    generateVector(dir, faces);
     return 0;
 }
 

@@ -80,6 +80,15 @@ inline constexpr char16_t kHelpText[] =
     u"再按一次，关闭提示。\n"
     u"4，单词若拼写正确，可以直接跳到下一个单词。不会拼写的单词可按ENTER键强行跳过。"
     u"按PageDown键可随时跳过当前单词。";
+// The same help on a touch screen, whose keyboard has no F1, PageDown or Enter: the
+// hint and the skip are the buttons 提示 and 跳过 there.
+inline constexpr char16_t kTouchHelpText[] =
+    u"使用帮助：\n"
+    u"1，打开练习文件，练习文件为文本格式，每行一个单词，可以自己随意编辑。\n"
+    u"2，在输入框中输入左侧传统满文的满文罗马转写，如果输入正确，会在旁边打勾；错误则打叉。\n"
+    u"3，软件有提示功能，可以点“提示”键开关，点一次“提示”键：提示功能开启，在输入框上方提示满文罗马转写；"
+    u"再点一次，关闭提示。\n"
+    u"4，单词若拼写正确，可以直接跳到下一个单词。不会拼写的单词可点“跳过”键强行跳过。";
 inline constexpr char16_t kDescriptionText[] =
     u"Velmora Version 1.0.0 Beta  满文通（Pelquin）\n"
     u"采用穆林德夫满文转写,字母ū在输入时请用v代替,s~用x代替。\n"
