@@ -202,6 +202,38 @@ for (const name of browserNames()) {
       await page.waitForFunction(() => globalThis.clicked?.download === '课文-练习.txt');
     });
 
+    test('a file or a text dropped on the page', async () => {
+      const drops = [
+        ['a file', { files: [join(tmp, '课文.txt')] }, '文件：课文.txt'],
+        ['a text', { items: [{ mimeType: 'text/plain', data: TEXT }] }, null],
+      ];
+      for (const [what, data, caption] of drops) {
+        await page.evaluate(() => { document.getElementById('status').textContent = ''; });
+        await pasteOnly(page, '');
+        await settle(page);
+        if (name === 'chromium') {
+          const cdp = await page.createCDPSession();
+          for (const type of ['dragEnter', 'dragOver', 'drop']) {
+            await cdp.send('Input.dispatchDragEvent', { type, x: 450, y: 20, data: { items: [], dragOperationsMask: 1, ...data } });
+          }
+          await cdp.detach();
+        } else {
+          // Firefox: the drop event the page gets, with the file or the text in its DataTransfer.
+          const bytes = data.files ? [...readFileSync(data.files[0])] : null;
+          await page.evaluate((bytes, text) => {
+            const t = new DataTransfer();
+            if (bytes) t.items.add(new File([new Uint8Array(bytes)], '课文.txt', { type: 'text/plain' }));
+            else t.setData('text/plain', text);
+            document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: t, bubbles: true, cancelable: true }));
+          }, bytes, TEXT);
+        }
+        await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+        await settle(page);
+        assert.deepEqual((await shown(page)).words, WORDS, what);
+        assert.equal(await page.$eval('#fileName', (e) => (e.hidden ? null : e.textContent)), caption, what);
+      }
+    });
+
     test('开始练习 right after a paste starts a run on the pasted words, typed to its end', async () => {
       await paste(page, 'manju');
       // Clicked before the pause in typing is over: the run gets what the box holds now.
