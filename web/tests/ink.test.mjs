@@ -11,10 +11,11 @@ import { after, before, describe, test } from 'node:test';
 import { launch } from './browsers.mjs';
 import { REFERENCE, browserNames, startServer } from './env.mjs';
 
-// calt words first (they differ without it), then words of the course's lessons and
+// calt words first (they differ without it: marks, and pieces drawn otherwise after an
+// e, before a final i or at the end of a word), then words of the course's lessons and
 // the special letters.
 export const WORDS = ['gisun', 'bithe', 'inenggi', 'manju', 'hu', 'gi', 'gu', 'bu', 'hergen', 'gebu', "k'a",
-  'niyalma', 'abka', 'coohai', 'sy', "ts'i", 'cy', 'jy', 'dzi', 'buhu', 'ejen', 'xun', 'zi'];
+  'emeke', 'feku', 'jo', 'tefi', 'mumuhu', 'niyalma', 'abka', 'coohai', 'sy', "ts'i", 'cy', 'jy', 'dzi', 'buhu', 'ejen', 'xun', 'zi'];
 const MAX_STRAY = 6;   // pixels per word, of both drawings together
 
 const skip = existsSync(REFERENCE) ? false : `no ${REFERENCE} (the native build makes it)`;
