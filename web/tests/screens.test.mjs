@@ -99,11 +99,8 @@ for (const name of browserNames()) {
           inside(r, screen, what);
           const grew = r.w / base[id].w;
           if (!screen.held.includes(id)) {
-            // The window's scale, unless the box would then leave the screen (a long list of
-            // lessons on a low screen): then as large as the screen holds, 8 px from its edges.
-            const want = Math.min(s, (screen.width - 16) / base[id].w, (screen.height - 16) / base[id].h);
-            assert.ok(Math.abs(grew - want) < 0.02 * want, `${what}: drawn ${grew.toFixed(3)} times its size, the window ${s.toFixed(3)}, the screen holds ${want.toFixed(3)}`);
-            assert.ok(Math.abs(r.h / base[id].h - want) < 0.05 * want, `${what}: height ${r.h} against ${base[id].h} x ${want.toFixed(3)}`);
+            assert.ok(Math.abs(grew - s) < 0.02 * s, `${what}: drawn ${grew.toFixed(3)} times its size, the window ${s.toFixed(3)}`);
+            assert.ok(Math.abs(r.h / base[id].h - s) < 0.05 * s, `${what}: height ${r.h} against ${base[id].h} x ${s}`);
           }
           await d.close(page);
         }
