@@ -279,15 +279,19 @@ const runState = (page) => page.evaluate(() => {
   };
 });
 
+// Chromium emulating the phone upright, the page loaded and ready.
+async function openPhone() {
+  const browser = await launch('chromium');
+  const page = await browser.newPage();
+  await page.emulate({ ...PHONE, viewport: UPRIGHT });
+  await page.goto(url);
+  await ready(page);
+  return { browser, page };
+}
+
 describe('a phone turned and its keyboard opened and closed (Chromium)', () => {
   let browser, page;
-  before(async () => {
-    browser = await launch('chromium');
-    page = await browser.newPage();
-    await page.emulate({ ...PHONE, viewport: UPRIGHT });
-    await page.goto(url);
-    await ready(page);
-  });
+  before(async () => ({ browser, page } = await openPhone()));
   after(async () => browser?.close());
 
   // The letters typed in the run: the first word, and the first of the next.
@@ -418,13 +422,7 @@ for (const { name, dpr, keyboard } of ON_SIDE_TYPING) {
 
 describe('提示 and the About help on a phone (Chromium)', () => {
   let browser, page;
-  before(async () => {
-    browser = await launch('chromium');
-    page = await browser.newPage();
-    await page.emulate({ ...PHONE, viewport: UPRIGHT });
-    await page.goto(url);
-    await ready(page);
-  });
+  before(async () => ({ browser, page } = await openPhone()));
   after(async () => browser?.close());
 
   test('提示 is pressed while its hint shows, and looks it', async () => {
