@@ -35,10 +35,10 @@ run: build
 # (the Wine server runs around ctest) and the run core's tests under node.
 # ctest's summary is the last thing printed.
 # The builds do not need one another, so they run side by side: one build's serial steps
-# (configuring, the font, linking, the timed fuzzing) overlap the others' compiling.
+# (configuring, the font, linking, the timed fuzzing) overlap the others' compiling, and
+# the Windows releases and the packages' checks start as soon as their own build is done.
 test: deps
-	@$(MAKE) -j3 --output-sync=target build windows wasm web-deps fuzz-smoke
-	@$(MAKE) windows-release package-check
+	@$(MAKE) -j3 --output-sync=target build windows wasm web-deps fuzz-smoke windows-release package-check
 	@bash tools/wine-session.sh start $(WINE_PREFIX) $(WIN_BUILD)/x86/bin/start_probe.exe
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS); \
 	  rc=$$?; bash $(CURDIR)/tools/wine-session.sh stop $(WINE_PREFIX); exit $$rc

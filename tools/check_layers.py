@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Checks that no #include runs up the layers ARCHITECTURE.md draws: each layer's sources
-include only their own layer's headers and those of the layers below it.
+"""Checks that no #include runs up the layers of ARCHITECTURE.md's table, which this reads:
+each layer's sources include only their own headers and those of the layers it may include.
 
     check_layers.py [ROOT]
 
@@ -9,26 +9,37 @@ import re
 import sys
 from pathlib import Path
 
-# Each layer: its folders (a folder of its own, not its subfolders, when it ends in '/.'),
-# and the layers it may include from besides itself. Tests are left out: they may reach
-# anywhere.
-LAYERS = {
-    'converter': (['library/src', 'library/include'], []),
-    'run core': (['core/include', 'core/src'], ['converter']),
-    'scripted runs': (['core/testing'], ['run core', 'converter']),
-    'Qt side of a run': (['app/practice/.'], ['run core', 'converter']),
-    'platform layer': (['app/platform', 'app/controls'], ['run core', 'converter']),
-    'Qt window': (['app/.'], ['run core', 'converter', 'Qt side of a run', 'platform layer']),
-    'Win32 window': (['win32/src'], ['run core', 'converter']),
-    'web edition': (['web/src'], ['run core', 'converter', 'scripted runs']),
-    'lesson maker': (['lessonmaker'], ['run core']),
-}
+ANY = 'any'
+
+
+def read_layers(root: Path):
+    """The layers table of ARCHITECTURE.md: {layer: ([folders], [layers it may include] or ANY)}.
+    A folder ending in '/*' stands for its own files only; it is kept as 'DIR/.'."""
+    text = (root / 'ARCHITECTURE.md').read_text(encoding='utf-8')
+    section = text.split('\n## Layers\n', 1)[1].split('\n## ', 1)[0]
+    layers = {}
+    for line in section.splitlines():
+        cells = [c.strip() for c in line.strip().strip('|').split('|')]
+        if not line.startswith('|') or len(cells) < 3 or cells[0] in ('layer', '---'):
+            continue
+        folders = [f[:-2] + '/.' if f.endswith('/*') else f.rstrip('/') for f in re.findall(r'`([^`]+)`', cells[1])]
+        may = cells[2]
+        layers[cells[0]] = (folders, ANY if may == ANY else [] if may in ('—', '-') else [m.strip() for m in may.split(',')])
+    if not layers:
+        raise SystemExit('ARCHITECTURE.md has no layers table')
+    for name, (_, may) in layers.items():
+        for other in ([] if may == ANY else may):
+            if other not in layers:
+                raise SystemExit(f'ARCHITECTURE.md: layer {name!r} may include {other!r}, which is no layer')
+    return layers
+
+
 # Where a quoted include is looked for, after the including file's own folder.
 INCLUDE_DIRS = ['core/include', 'library/include', 'library/src', 'app', 'app/practice', 'core/testing']
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
-def layer_of(rel: str):
+def layer_of(LAYERS, rel: str):
     best, length = None, -1
     for name, (folders, _) in LAYERS.items():
         for folder in folders:
@@ -49,19 +60,22 @@ def resolve(root: Path, including: Path, name: str):
 
 
 def main(root: Path) -> int:
+    LAYERS = read_layers(root)
     faults = []
     tops = sorted({folder.split('/')[0] for folders, _ in LAYERS.values() for folder in folders})
     for path in sorted(p for top in tops for p in (root / top).rglob('*')):
         rel = path.relative_to(root).as_posix()
         if path.suffix not in ('.h', '.cpp') or '/tests/' in rel:
             continue
-        layer = layer_of(rel)
+        layer = layer_of(LAYERS, rel)
         if layer is None:
+            continue
+        if LAYERS[layer][1] == ANY:
             continue
         allowed = {layer, *LAYERS[layer][1]}
         for name in INCLUDE.findall(path.read_text(encoding='utf-8', errors='replace')):
             target = resolve(root, path, name)
-            target_layer = layer_of(target) if target else None
+            target_layer = layer_of(LAYERS, target) if target else None
             if target_layer is not None and target_layer not in allowed:
                 faults.append(f'{rel}: includes {target} ({layer} -> {target_layer})')
     for fault in faults:
