@@ -145,38 +145,48 @@ class Desktop:
 
 
 def run_states(desk, out, prefix, lesson_path):
-    """The fixed states, the same in both desktop editions, saved as PREFIX-STATE.png."""
-    def save(window, state):
-        image = desk.picture(window)
-        if state in CLOCKED:
-            mask(image, desk.scale, desk.client_origin(window))
+    """The fixed states, the same in both desktop editions, saved as PREFIX-STATE.png. After
+    keys, a state is taken only once the window no longer looks as before them (keys sent
+    before the program is ready for them would otherwise be lost, or caught half done)."""
+    def save(window, state, unlike=None):
+        end = time.time() + 20
+        while True:
+            image = desk.picture(window)
+            if state in CLOCKED:
+                mask(image, desk.scale, desk.client_origin(window))
+            if unlike is None or image.size != unlike.size or ImageChops.difference(image, unlike).getbbox():
+                break
+            if time.time() > end:
+                raise AssertionError('the window did not change for ' + state)
         path = os.path.join(out, '%s-%s.png' % (prefix, state))
         image.save(path)
         print('saved', path, '%dx%d' % image.size, flush=True)
+        return image
 
     main = desk.wait(lambda: desk.windows('^%s$' % TITLE), 'the main window')[0]
-    save(main, 'start')
+    shown = save(main, 'start')
 
     known = desk.windows()
     desk.keys(main, 'ctrl+o')
     dialog = desk.wait_new_window(known, what='the Open dialog')
-    time.sleep(0.5)
+    time.sleep(1)
     desk.type(dialog, lesson_path)
     desk.keys(dialog, 'Return')
     desk.wait(lambda: dialog not in desk.windows(), 'the Open dialog to close')
-    time.sleep(0.5)
+    desk.wait(lambda: desk.picture(main) != shown, 'the first word')
+    shown = desk.picture(main)
     desk.keys(main, 'F1')                       # the hint, before any letter: no clock yet
-    save(main, 'opened')
+    shown = save(main, 'opened', shown)
     desk.keys(main, 'm', 'x')                   # a right letter and a wrong one: the cross
-    save(main, 'typed')
+    shown = save(main, 'typed', mask(shown, desk.scale, desk.client_origin(main)))
     desk.keys(main, 'BackSpace', 'a', 'n', 'j', 'u')   # the word right: the check mark, the next word
-    save(main, 'next')
+    shown = save(main, 'next', shown)
 
     known = desk.windows()
     desk.keys(main, 'h', 'u')                   # the last word: the run ends with its message
     box = desk.wait_new_window(known, '^%s$' % TITLE, 'the message at the end of the run')
     save(box, 'message')
-    save(main, 'end')
+    save(main, 'end', shown)
     desk.keys(box, 'Return')
     desk.wait(lambda: box not in desk.windows(), 'the message to close')
 

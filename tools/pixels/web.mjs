@@ -55,12 +55,19 @@ try {
       };
 
       await save('start');
+      const before = await page.screenshot();
       await page.keyboard.down('Control');
       await page.keyboard.press('o');
       await page.keyboard.up('Control');
       const input = await page.waitForSelector('dialog[open] input[type=file]');
       await input.uploadFile(opts.lesson);
       await page.waitForSelector('dialog[open]', { hidden: true });
+      // The file is read after the chooser closes: F1 only once the first word is shown.
+      for (let i = 0; i < 100; i++) {
+        await settle(page);
+        if (!before.equals(await page.screenshot())) break;
+        if (i === 99) throw new Error('the first word did not come');
+      }
       await page.keyboard.press('F1');
       await save('opened');
       if (size.states !== 'all') continue;
