@@ -14,7 +14,7 @@ WINE_PREFIX = $(abspath $(WIN_BUILD))/wineprefix
 WASM_BUILD = build-wasm
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: all deps configure build run test windows windows-release wasm web web-deps serve bench fuzz fuzz-smoke fontcheck package package-check clean
+.PHONY: all deps configure build run test windows windows-release wasm web web-deps serve bench fuzz fuzz-smoke fontcheck package package-check pixels clean
 
 all: build
 
@@ -101,3 +101,16 @@ art: ; @cmake --preset native $(CMAKE_FLAGS) >/dev/null && cmake --build $(BUILD
 clean:
 	rm -rf $(BUILD) build-fuzz $(WIN_BUILD) $(WASM_BUILD) build-web build-art Testing
 	find . -name __pycache__ -type d -prune -exec rm -rf {} +
+
+# The windows of every edition pictured in fixed states from this tree's builds into AFTER
+# (make build windows web first), and compared pixel by pixel with the pictures in BEFORE
+# (see tools/pixels/README.md).
+PIXELS = /usr/bin/python3 tools/pixels/pixels.py
+pixels: web-deps
+	@[ -n "$(BEFORE)" ] && [ -n "$(AFTER)" ] || { echo "usage: make pixels BEFORE=DIR AFTER=DIR" >&2; exit 2; }
+	@for f in $(BUILD)/bin/Tarnwick $(WIN_BUILD)/x64/bin/Tarnwick.exe build-web/site/index.html; do \
+	  [ -e $$f ] || { echo "no $$f: make build windows web first" >&2; exit 2; }; done
+	@$(PIXELS) capture --edition qt --bin $(BUILD)/bin --out $(AFTER)
+	@$(PIXELS) capture --edition win32 --bin $(WIN_BUILD)/x64/bin --out $(AFTER)
+	@$(PIXELS) capture --edition web --site build-web/site --out $(AFTER)
+	@$(PIXELS) compare $(BEFORE) $(AFTER) --diff $(AFTER)/diff
