@@ -107,7 +107,10 @@ public:
     }
     void typeChar(char16_t c) override
     {
-        QTest::keyClick(form.txtInput, qtKey(c), Qt::NoModifier);
+        // A capital is typed with Shift and makes its capital.
+        const bool shift = c >= u'A' && c <= u'Z';
+        QTest::sendKeyEvent(QTest::Click, form.txtInput, qtKey(c), QString(QChar(c)),
+                            shift ? Qt::ShiftModifier : Qt::NoModifier);
     }
     void pressKey(int keyCode) override { QTest::keyClick(form.txtInput, qtKeyOf(keyCode)); }
     void fireTimer1() override { QMetaObject::invokeMethod(form.Timer1, "timeout"); }

@@ -80,6 +80,7 @@ void RecordingView::setInputText(const std::u16string &text)
     if (recordCalls)
         calls.push_back("setInputText " + utf8(text));
     m_state.input = text;
+    m_caret = text.size();
 }
 
 void RecordingView::setInputEnabled(bool enabled)
@@ -141,7 +142,7 @@ void RecordingView::pressOpenKey(const std::u16string &path)
 void RecordingView::typeChar(char16_t c)
 {
     // A key press: key down first (a letter's code is its upper-case character), then the
-    // box inserts the character at its end, unless the input box is disabled.
+    // box inserts the character at its caret, unless the input box is disabled.
     if (!m_state.inputEnabled)
         return;
     int code = 0xFF;   // a key the run does not know
@@ -154,7 +155,7 @@ void RecordingView::typeChar(char16_t c)
     practice.txtInput_KeyDown(code, 0, m_state.input);
     if (code == 0)
         return;
-    m_state.input.push_back(c);
+    m_state.input.insert(m_caret++, 1, c);
     practice.txtInput_Change(m_state.input);
 }
 
@@ -164,10 +165,25 @@ void RecordingView::pressKey(int keyCode)
         return;
     int code = keyCode;
     practice.txtInput_KeyDown(code, 0, m_state.input);
-    // What the box does with a key it was left: Backspace deletes the last character.
-    if (code == core::key::kBack && !m_state.input.empty()) {
-        m_state.input.pop_back();
-        practice.txtInput_Change(m_state.input);
+    // What a one-line box does with a key it was left: Backspace deletes the character
+    // before the caret; Left and Up move the caret back, Right and Down on.
+    switch (code) {
+    case core::key::kBack:
+        if (m_caret > 0) {
+            m_state.input.erase(--m_caret, 1);
+            practice.txtInput_Change(m_state.input);
+        }
+        break;
+    case core::key::kLeft:
+    case core::key::kUp:
+        m_caret -= m_caret > 0;
+        break;
+    case core::key::kRight:
+    case core::key::kDown:
+        m_caret += m_caret < m_state.input.size();
+        break;
+    default:
+        break;
     }
 }
 

@@ -66,6 +66,7 @@ public:
 private:
     core::Converter &m_converter;
     ViewState m_state;
+    std::size_t m_caret = 0;   // in the input box's text
     std::vector<Message> m_messages;
     std::map<std::u16string, std::string> m_files;
     std::u16string m_answer;

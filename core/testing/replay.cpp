@@ -106,6 +106,7 @@ std::u16string hint(const Observed &o) { return o.v.label1Visible ? u"shown" : u
 std::u16string enabled(const Observed &o) { return o.v.inputEnabled ? u"enabled" : u"disabled"; }
 std::u16string timer(const Observed &o) { return o.v.timer1 ? u"running" : u"stopped"; }
 std::u16string catchUp(const Observed &o) { return o.v.catchUpMs ? number(o.v.catchUpMs) : u"none"; }
+std::u16string practiceFile(const Observed &o) { return o.r.isPracticeFileOpen() ? u"open" : u"closed"; }
 
 const Expectation kExpectations[] = {
     {"lbtime", {{{"lbtime", Kind::Text, shown<&ViewState::lbtime>}}}},
@@ -121,6 +122,7 @@ const Expectation kExpectations[] = {
     {"marks", {{{"marks", Kind::State, marks, "are"}}}},
     {"timer", {{{"Timer1", Kind::State, timer}}}},
     {"catchup", {{{"catch-up", Kind::State, catchUp}}}},
+    {"file", {{{"the practice file", Kind::State, practiceFile}}}},
     {"var Temp", {{{"Temp", Kind::Text, variable<&core::PracticeRun::Temp>}}}},
     {"var Fname", {{{"Fname", Kind::Path, variable<&core::PracticeRun::Fname>}}}},
     {"var oldInput", {{{"oldInput", Kind::Text, variable<&core::PracticeRun::oldInput>}}}},

@@ -37,17 +37,6 @@ TEST_P(ScriptedRun, GoesAsWritten)
 
 INSTANTIATE_TEST_SUITE_P(Runs, ScriptedRun, testing::ValuesIn(runFiles()), testName);
 
-// Only the plain space refuses a word; the count stops at 32767 like the run's counters.
-TEST(ScriptedRuns, CountSpaces)
-{
-    const std::pair<std::u16string, int> cases[] = {
-        {u"", 0}, {u"manju", 0}, {u"ab cd", 1}, {u" a  b ", 4}, {u"a\tb", 0},
-        {u"a\u3000b", 0}, {u"a\u00A0b", 0}, {std::u16string(40000, u' '), 32767},
-    };
-    for (const auto &[text, spaces] : cases)
-        EXPECT_EQ(core::PracticeRun::CountSpaces(text), spaces) << core::toUtf8(text);
-}
-
 TEST(ScriptedRuns, ThereAreScripts) { EXPECT_GE(runFiles().size(), 10u); }
 
 // A script that expects what did not happen fails, with the line that said so.

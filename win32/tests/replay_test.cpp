@@ -68,22 +68,11 @@ TEST(OpenFileDialog, OpensInTheProgramFolderWithThePracticeFilter)
     EXPECT_TRUE(driver.takeMessages().empty());
 }
 
-// The keys the run swallows never reach the box: the arrows do not move the caret, so a
-// letter typed after them still goes to the end.
-TEST(InputBox, SwallowedKeysNeverReachTheBox)
+// Letters reach the box as typed: it has no input method. (The keys the run keeps from
+// the box, the arrows and Esc, are the scripted run 19-keys-kept-from-the-box.)
+TEST(InputBox, HasNoInputMethod)
 {
     win32test::Win32Driver driver(freshFolder());
-    driver.writeFile("a.txt", "manju\r\n");
-    driver.clickStart(driver.pathOf("a.txt"));
-    driver.typeChar(u'm');
-    driver.typeChar(u'a');
-    driver.pressKey(core::key::kLeft);
-    driver.pressKey(core::key::kUp);
-    driver.pressKey(core::key::kEscape);
-    driver.typeChar(u'n');
-    EXPECT_EQ(driver.state().input, u"man");
-    EXPECT_EQ(driver.state().picture2, driver.glyphsOf(u"man"));
-    // Letters as typed: no input method on the box.
     EXPECT_EQ(ImmGetContext(driver.form().control(win32::kTxtInput)), nullptr);
 }
 

@@ -24,6 +24,34 @@ function keyDown(input, key, keyCode) {
   return input.dispatchEvent(e);   // false: the page kept the key from the box
 }
 
+// What the browser does with a key the page leaves to the box, done by hand (a key event
+// made by a script has no default action): a character goes in at the caret, Backspace
+// deletes the one before it, the arrows move the caret.
+function insertAtCaret(input, c) {
+  const at = input.selectionStart ?? input.value.length;
+  input.value = input.value.slice(0, at) + c + input.value.slice(at);
+  input.setSelectionRange(at + 1, at + 1);
+}
+
+function deleteBeforeCaret(input) {
+  const at = input.selectionStart ?? input.value.length;
+  if (at === 0) return false;
+  input.value = input.value.slice(0, at - 1) + input.value.slice(at);
+  input.setSelectionRange(at - 1, at - 1);
+  return true;
+}
+
+const CARET_MOVES = {
+  ArrowLeft: (at) => at - 1, ArrowRight: (at) => at + 1,
+  ArrowUp: () => 0, ArrowDown: (at, end) => end,
+};
+
+function moveCaret(input, key) {
+  const end = input.value.length;
+  const at = Math.min(Math.max(CARET_MOVES[key](input.selectionStart ?? end, end), 0), end);
+  input.setSelectionRange(at, at);
+}
+
 function bgrOf(cssColour) {
   const [r, g, b] = cssColour.match(/\d+/g).map(Number);
   return r | (g << 8) | (b << 16);
@@ -91,7 +119,7 @@ class PageDriver {
     } else if (!keyDown(input, c, keyCodeOfChar(c))) {
       return;
     }
-    input.value += c;
+    insertAtCaret(input, c);
     input.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: c, bubbles: true }));
   }
 
@@ -107,15 +135,15 @@ class PageDriver {
     if (this.touch && code === this.backspace && input.value !== '') {
       keyDown(input, 'Unidentified', 229);
       if (!input.dispatchEvent(new InputEvent('beforeinput', { inputType: 'deleteContentBackward', bubbles: true, cancelable: true }))) return;
-      input.value = input.value.slice(0, -1);
+      deleteBeforeCaret(input);
       input.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward', bubbles: true }));
       return;
     }
-    if (!keyDown(input, this.keyNames[code], code)) return;
-    if (code === this.backspace && input.value !== '') {
-      input.value = input.value.slice(0, -1);
+    const key = this.keyNames[code];
+    if (!keyDown(input, key, code)) return;
+    if (key in CARET_MOVES) moveCaret(input, key);
+    if (code === this.backspace && deleteBeforeCaret(input))
       input.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward', bubbles: true }));
-    }
   }
 
   fireTimer1() { this.page.view.onTimer1(); }
