@@ -27,6 +27,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include "core/controls.h"
+
+using core::layout::Row;
 
 using core::MessageIcon;
 
@@ -76,7 +79,7 @@ class TestPracticeRun : public QObject {
     {
         if (!path.isEmpty())
             dialogs->files << path;
-        QTest::mouseClick(form->ImgStart, Qt::LeftButton);
+        QTest::mouseClick(form->control<Row::ImgStart>(), Qt::LeftButton);
     }
 
     QString startFile(const QByteArray &bytes, const QString &name = QStringLiteral("lesson.txt"))
@@ -96,15 +99,15 @@ class TestPracticeRun : public QObject {
         for (qsizetype i = 0; i < script.size(); ++i) {
             if (script[i] == u'<') {
                 const qsizetype end = script.indexOf(u'>', i);
-                QTest::keyClick(form->txtInput, keys.value(script.mid(i + 1, end - i - 1)));
+                QTest::keyClick(form->control<Row::txtInput>(), keys.value(script.mid(i + 1, end - i - 1)));
                 i = end;
             } else {
-                QTest::keyClick(form->txtInput, script[i].toLatin1());
+                QTest::keyClick(form->control<Row::txtInput>(), script[i].toLatin1());
             }
         }
     }
 
-    // Colours of lb1..lb12: W neutral, G right, R wrong, ? anything else.
+    // Colours of lb1..control<Row::lb12>(): W neutral, G right, R wrong, ? anything else.
     QString blocks() const
     {
         QString s;
@@ -117,7 +120,7 @@ class TestPracticeRun : public QObject {
 
     QString marks() const
     {
-        const bool check = form->Image1->Visible(), cross = form->Image2->Visible();
+        const bool check = form->control<Row::Image1>()->Visible(), cross = form->control<Row::Image2>()->Visible();
         return check && cross ? "both" : check ? "check" : cross ? "cross" : "";
     }
 
@@ -202,7 +205,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QString, keys);
         startFile(file);
-        QVERIFY(form->txtInput->isEnabled());
+        QVERIFY(form->control<Row::txtInput>()->isEnabled());
         type(keys);
 
         QTEST(practice::qs(form->run().Temp), "temp");
@@ -210,11 +213,11 @@ private slots:
         QTEST(int(form->run().RightTypes), "rightTypes");
         QTEST(int(form->run().ATypes), "aTypes");
         QTEST(int(form->run().Jishu), "jishu");
-        QTEST(form->txtInput->Text(), "input");
+        QTEST(form->control<Row::txtInput>()->Text(), "input");
         QTEST(blocks(), "blockColours");
         QTEST(marks(), "shownMarks");
         // The run goes on: the box stays open and nothing was reported.
-        QVERIFY(form->txtInput->isEnabled());
+        QVERIFY(form->control<Row::txtInput>()->isEnabled());
         QVERIFY(!form->run().bOver2);
         QCOMPARE(dialogs->shown.size(), 0);
     }
@@ -232,36 +235,36 @@ private slots:
         type("xe");
         services->now = 40012;
         tick();
-        QCOMPARE(form->lbtime->Caption(), " 0:00:12");
-        QCOMPARE(form->lbshudu->Caption(), " 25 CPM");  // 5 characters in 12 s
+        QCOMPARE(form->control<Row::lbtime>()->Caption(), " 0:00:12");
+        QCOMPARE(form->control<Row::lbshudu>()->Caption(), " 25 CPM");  // 5 characters in 12 s
         type("f");
 
         QCOMPARE(form->run().Types, 2);
         QCOMPARE(form->run().RightTypes, 1);
         QCOMPARE(form->run().ATypes, 6);
         QVERIFY(form->run().bOver2);
-        QCOMPARE(form->lbZql->Caption(), " 50");
+        QCOMPARE(form->control<Row::lbZql>()->Caption(), " 50");
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(dialogs->shown[0].text, "练习文件共有 2个单词，\n你只打对了 1个,还需要努力！");
         QCOMPARE(dialogs->shown[0].icon, MessageIcon::None);
-        QVERIFY(!form->txtInput->isEnabled());
+        QVERIFY(!form->control<Row::txtInput>()->isEnabled());
         QVERIFY(!form->Timer1->isActive());
         QVERIFY(!form->isPracticeFileOpen());
         QCOMPARE(marks(), "");
         QCOMPARE(blocks(), "WWWWWWWWWWWW");
-        QCOMPARE(form->lblianxi->Caption(), "");
-        QVERIFY(!form->Label1->Visible());
+        QCOMPARE(form->control<Row::lblianxi>()->Caption(), "");
+        QVERIFY(!form->control<Row::Label1>()->Visible());
         // The panes keep the last word and the last input.
-        QCOMPARE(paneText(form->Picture1), glyphsOf("def"));
-        QCOMPARE(paneText(form->Picture2), glyphsOf("xef"));
+        QCOMPARE(paneText(form->control<Row::Picture1>()), glyphsOf("def"));
+        QCOMPARE(paneText(form->control<Row::Picture2>()), glyphsOf("xef"));
 
         // Finished: the clock stands still, and Lianxi only clears the word holder. A
         // timer still running would tick at its short interval during the wait.
         services->now = 40100;
         form->Timer1->setInterval(10);
         QTest::qWait(100);
-        QCOMPARE(form->lbtime->Caption(), " 0:00:12");
-        QCOMPARE(form->lbshudu->Caption(), " 25 CPM");
+        QCOMPARE(form->control<Row::lbtime>()->Caption(), " 0:00:12");
+        QCOMPARE(form->control<Row::lbshudu>()->Caption(), " 25 CPM");
         form->Lianxi();
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(form->run().Types, 2);
@@ -293,12 +296,12 @@ private slots:
                 QCOMPARE(dialogs->shown.last().text, "练习文件格式不正确。");
                 QCOMPARE(dialogs->shown.last().icon, MessageIcon::None);
                 refused = dialogs->shown.size();
-                seen << "!" + practice::qs(form->run().Temp) + "@" + form->lblianxi->Caption();
-                QCOMPARE(form->txtInput->Text(), "");
+                seen << "!" + practice::qs(form->run().Temp) + "@" + form->control<Row::lblianxi>()->Caption();
+                QCOMPARE(form->control<Row::txtInput>()->Text(), "");
                 QCOMPARE(form->run().Jishu, 0);
             } else {
-                QCOMPARE(form->lblianxi->Caption(), practice::qs(form->run().Temp));
-                QCOMPARE(paneText(form->Picture1), glyphsOf(practice::qs(form->run().Temp)));
+                QCOMPARE(form->control<Row::lblianxi>()->Caption(), practice::qs(form->run().Temp));
+                QCOMPARE(paneText(form->control<Row::Picture1>()), glyphsOf(practice::qs(form->run().Temp)));
                 seen << practice::qs(form->run().Temp);
             }
             type("<PGDN>");
@@ -330,14 +333,14 @@ private slots:
         if (accepted) {
             QCOMPARE(practice::qs(form->run().Fname), chosen);
             QCOMPARE(practice::qs(form->run().Temp), "abc");
-            QVERIFY(form->txtInput->isEnabled());
+            QVERIFY(form->control<Row::txtInput>()->isEnabled());
             QVERIFY(dialogs->shown.isEmpty());
             return;
         }
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(dialogs->shown[0].text, "\n" + chosen + " 不是练习文本文件（*.TXT）！");
         QCOMPARE(dialogs->shown[0].icon, MessageIcon::Exclamation);
-        QVERIFY(!form->txtInput->isEnabled());
+        QVERIFY(!form->control<Row::txtInput>()->isEnabled());
         QCOMPARE(form->run().Types, 0);
         // The refused name is not kept: cancelling the next dialog has no file to restart.
         QVERIFY(form->run().Fname.empty());
@@ -365,9 +368,9 @@ private slots:
             type(before);
         }
         form->letterBlock(1)->setForeColor(Qt::red);
-        form->lbtime->setCaption(" 0:01:00");
-        form->lbshudu->setCaption(" 9 CPM");
-        form->lbZql->setCaption(" 50");
+        form->control<Row::lbtime>()->setCaption(" 0:01:00");
+        form->control<Row::lbshudu>()->setCaption(" 9 CPM");
+        form->control<Row::lbZql>()->setCaption(" 50");
         form->run().ATypes = 7;
         form->run().RightTypes = 2;
         const qsizetype shownBefore = dialogs->shown.size();
@@ -380,12 +383,12 @@ private slots:
         QCOMPARE(practice::qs(form->run().Fname), path);
         QTEST(practice::qs(form->run().Temp), "temp");
         QTEST(int(form->run().Types), "types");
-        QTEST(form->txtInput->isEnabled(), "inputEnabled");
+        QTEST(form->control<Row::txtInput>()->isEnabled(), "inputEnabled");
         QCOMPARE(int(form->run().ATypes), 0);
         QCOMPARE(int(form->run().RightTypes), 0);
-        QCOMPARE(form->lbtime->Caption(), "0:00:00");
-        QCOMPARE(form->lbshudu->Caption(), "0 CPM");
-        QCOMPARE(form->lbZql->Caption(), "");
+        QCOMPARE(form->control<Row::lbtime>()->Caption(), "0:00:00");
+        QCOMPARE(form->control<Row::lbshudu>()->Caption(), "0 CPM");
+        QCOMPARE(form->control<Row::lbZql>()->Caption(), "");
         QCOMPARE(blocks(), "WWWWWWWWWWWW");
         QCOMPARE(dialogs->shown.size(), shownBefore);
         QVERIFY(!form->Timer1->isActive());
@@ -419,8 +422,8 @@ private slots:
         QCOMPARE(form->Timer1->interval(), 1000);
         services->now = tickAt;
         tick();
-        QTEST(form->lbtime->Caption(), "time");
-        QTEST(form->lbshudu->Caption(), "speed");
+        QTEST(form->control<Row::lbtime>()->Caption(), "time");
+        QTEST(form->control<Row::lbshudu>()->Caption(), "speed");
     }
 
     // A timer may fire a little early. An early tick waits for its whole second, so that
@@ -439,14 +442,14 @@ private slots:
         const QString speeds[] = {" 120 CPM", " 60 CPM", " 40 CPM"};
         for (int second = 1; second <= 3; ++second) {
             services->now = 36000 + float(second) - 0.04f;   // 40 ms early
-            const QString shown = form->lbtime->Caption();
+            const QString shown = form->control<Row::lbtime>()->Caption();
             tick();
-            QCOMPARE(form->lbtime->Caption(), shown);
+            QCOMPARE(form->control<Row::lbtime>()->Caption(), shown);
             QVERIFY(catchUp->isActive());
             QVERIFY2(catchUp->remainingTime() <= 45, qPrintable(QString::number(catchUp->remainingTime())));
             services->now = 36000 + float(second);
-            QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), practice::qs(core::clockText(second)), 500);
-            QCOMPARE(form->lbshudu->Caption(), speeds[second - 1]);
+            QTRY_COMPARE_WITH_TIMEOUT(form->control<Row::lbtime>()->Caption(), practice::qs(core::clockText(second)), 500);
+            QCOMPARE(form->control<Row::lbshudu>()->Caption(), speeds[second - 1]);
             QVERIFY(form->Timer1->isActive());
             QVERIFY(!catchUp->isActive());
         }
@@ -468,10 +471,10 @@ private slots:
         QVERIFY(form->Timer1->isActive());
         form->Timer1->setInterval(10);
         services->now = 36005;
-        QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), " 0:00:05", 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->control<Row::lbtime>()->Caption(), " 0:00:05", 2000);
         services->now = 36007;
-        QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), " 0:00:07", 2000);
-        QCOMPARE(form->lbshudu->Caption(), " 8 CPM");   // 1 character in 7 s
+        QTRY_COMPARE_WITH_TIMEOUT(form->control<Row::lbtime>()->Caption(), " 0:00:07", 2000);
+        QCOMPARE(form->control<Row::lbshudu>()->Caption(), " 8 CPM");   // 1 character in 7 s
     }
 
     // The finishing step, reached by PageDown on the last word with the counters set:
@@ -482,11 +485,11 @@ private slots:
         form->run().Types = 20;
         form->run().RightTypes = 17;
         type("<PGDN>");
-        QCOMPARE(form->lbZql->Caption(), " 85");
+        QCOMPARE(form->control<Row::lbZql>()->Caption(), " 85");
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(dialogs->shown[0].text, "练习文件共有 20个单词，\n你打对了 17个,太棒了！");
         QCOMPARE(dialogs->shown[0].icon, MessageIcon::None);
-        QVERIFY(!form->txtInput->isEnabled());
+        QVERIFY(!form->control<Row::txtInput>()->isEnabled());
     }
 
     void emptyFile()
@@ -494,12 +497,12 @@ private slots:
         startFile("");
         QVERIFY(form->run().bOver2);
         QCOMPARE(form->run().Types, 0);
-        QCOMPARE(form->lbZql->Caption(), "");
+        QCOMPARE(form->control<Row::lbZql>()->Caption(), "");
         QCOMPARE(dialogs->shown.size(), 1);
         QVERIFY(dialogs->shown[0].text.contains("没有单词"));
-        QVERIFY(!form->txtInput->isEnabled());
+        QVERIFY(!form->control<Row::txtInput>()->isEnabled());
         QVERIFY(!form->isPracticeFileOpen());
-        QCOMPARE(form->lblianxi->Caption(), "");
+        QCOMPARE(form->control<Row::lblianxi>()->Caption(), "");
     }
 
     void cannotOpen_data()
@@ -527,9 +530,9 @@ private slots:
         QCOMPARE(dialogs->shown.size(), 1);
         QVERIFY2(dialogs->shown[0].text.contains(bad), qPrintable(dialogs->shown[0].text));
         QCOMPARE(dialogs->shown[0].icon, MessageIcon::Critical);
-        QCOMPARE(form->txtInput->isEnabled(), duringRun);
+        QCOMPARE(form->control<Row::txtInput>()->isEnabled(), duringRun);
         QCOMPARE(form->isPracticeFileOpen(), duringRun);
-        QCOMPARE(form->txtInput->Text(), duringRun ? "a" : "");
+        QCOMPARE(form->control<Row::txtInput>()->Text(), duringRun ? "a" : "");
         if (duringRun) {
             type("bc");
             QCOMPARE(practice::qs(form->run().Temp), "def");
@@ -548,12 +551,12 @@ private slots:
         QCOMPARE(dialogs->shown[0].icon, MessageIcon::Critical);
         QVERIFY(dialogs->shown[0].text.contains(QDir::toNativeSeparators(empty.filePath("libBrontel.so"))));
         QCOMPARE(practice::qs(form->run().GlyphStr), "");
-        QCOMPARE(form->Label2->Caption(), "");
+        QCOMPARE(form->control<Row::Label2>()->Caption(), "");
         type("abcxef");
         QCOMPARE(form->run().RightTypes, 1);
         QVERIFY(form->run().bOver2);
         QCOMPARE(dialogs->shown.size(), 2);
-        QCOMPARE(form->lbZql->Caption(), " 50");
+        QCOMPARE(form->control<Row::lbZql>()->Caption(), " 50");
     }
 
     // The script display steps put the converter's codes for the word into Label2,
@@ -563,23 +566,23 @@ private slots:
         startFile("manju\ngisun\n");
         const QString word = glyphsOf("manju");
         QVERIFY(!word.isEmpty());
-        QCOMPARE(form->Label2->Caption(), word);
+        QCOMPARE(form->control<Row::Label2>()->Caption(), word);
         QCOMPARE(practice::qs(form->run().GlyphStr), word);
-        QCOMPARE(form->Picture1->runs().size(), size_t(1));
-        const platform::TextRun &run = form->Picture1->runs().front();
+        QCOMPARE(form->control<Row::Picture1>()->runs().size(), size_t(1));
+        const platform::TextRun &run = form->control<Row::Picture1>()->runs().front();
         QCOMPARE(run.text, word);
         QCOMPARE(run.origin, QPointF(50, 0));
         QVERIFY(run.rotation != 0);
-        QVERIFY(form->Picture1->hDC().selectedFont() != form->RotFont->Handle());
+        QVERIFY(form->control<Row::Picture1>()->hDC().selectedFont() != form->RotFont->Handle());
 
         type("ma");
-        QCOMPARE(paneText(form->Picture2), glyphsOf("ma"));
+        QCOMPARE(paneText(form->control<Row::Picture2>()), glyphsOf("ma"));
         QCOMPARE(practice::qs(form->run().GlyphStr), glyphsOf("ma"));
         type("<BS>");
-        QCOMPARE(paneText(form->Picture2), glyphsOf("m"));
-        QCOMPARE(form->Picture2->runs().size(), size_t(1));
-        QCOMPARE(paneText(form->Picture1), word);
-        QVERIFY(form->Picture2->hDC().selectedFont() != form->RotFont->Handle());
+        QCOMPARE(paneText(form->control<Row::Picture2>()), glyphsOf("m"));
+        QCOMPARE(form->control<Row::Picture2>()->runs().size(), size_t(1));
+        QCOMPARE(paneText(form->control<Row::Picture1>()), word);
+        QVERIFY(form->control<Row::Picture2>()->hDC().selectedFont() != form->RotFont->Handle());
     }
 
     void hint()
@@ -587,17 +590,17 @@ private slots:
         startFile("abc\ndef\n");
         type("<F1>");
         QVERIFY(form->run().bHelp);
-        QVERIFY(form->Label1->Visible());
-        QCOMPARE(form->Label1->Caption(), "abc");
+        QVERIFY(form->control<Row::Label1>()->Visible());
+        QCOMPARE(form->control<Row::Label1>()->Caption(), "abc");
         type("abc");
-        QCOMPARE(form->Label1->Caption(), "def");  // follows the presented word
+        QCOMPARE(form->control<Row::Label1>()->Caption(), "def");  // follows the presented word
         type("<F1>");
         QVERIFY(!form->run().bHelp);
-        QVERIFY(!form->Label1->Visible());
+        QVERIFY(!form->control<Row::Label1>()->Visible());
         type("<F1><PGDN>");
         QVERIFY(form->run().bOver2);
-        QVERIFY(!form->Label1->Visible());
-        QCOMPARE(form->Label1->Caption(), "");
+        QVERIFY(!form->control<Row::Label1>()->Visible());
+        QCOMPARE(form->control<Row::Label1>()->Caption(), "");
         QVERIFY(form->run().bHelp);
     }
 
@@ -610,12 +613,12 @@ private slots:
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(practice::qs(form->run().Temp), "ab cd");
         type("<F1>");
-        QCOMPARE(form->Label1->Caption(), "ab cd");
+        QCOMPARE(form->control<Row::Label1>()->Caption(), "ab cd");
         type("<PGDN>");
         QCOMPARE(practice::qs(form->run().Temp), "abc");
-        QCOMPARE(form->lblianxi->Caption(), "abc");
-        QCOMPARE(form->Label1->Caption(), "abc");
-        QVERIFY(form->Label1->Visible());
+        QCOMPARE(form->control<Row::lblianxi>()->Caption(), "abc");
+        QCOMPARE(form->control<Row::Label1>()->Caption(), "abc");
+        QVERIFY(form->control<Row::Label1>()->Visible());
     }
 
     void overlongLine_data()
@@ -642,15 +645,15 @@ private slots:
         QCOMPARE(shown.icon, MessageIcon::Exclamation);
         QTEST(int(form->run().Types), "types");
         QVERIFY(form->run().bOver2);
-        QVERIFY(!form->txtInput->isEnabled());
+        QVERIFY(!form->control<Row::txtInput>()->isEnabled());
         QVERIFY(!form->Timer1->isActive());
         QVERIFY(!form->isPracticeFileOpen());
-        QCOMPARE(form->lblianxi->Caption(), "");
-        QCOMPARE(form->lbZql->Caption(), "");
+        QCOMPARE(form->control<Row::lblianxi>()->Caption(), "");
+        QCOMPARE(form->control<Row::lbZql>()->Caption(), "");
         // The program stays usable: the next file runs.
         startFile("def\n", "next.txt");
         QCOMPARE(practice::qs(form->run().Temp), "def");
-        QVERIFY(form->txtInput->isEnabled());
+        QVERIFY(form->control<Row::txtInput>()->isEnabled());
     }
 
     // The panes draw with the embedded Sorvane: the font resolves to it, each glyph code
@@ -663,7 +666,7 @@ private slots:
         const QByteArray fontData = file.readAll();
         startFile("manju\n");
         type("ma");
-        for (controls::PictureBox *pane : {form->Picture1, form->Picture2}) {
+        for (controls::PictureBox *pane : {form->control<Row::Picture1>(), form->control<Row::Picture2>()}) {
             QCOMPARE(pane->runs().size(), size_t(1));
             const platform::TextRun &run = pane->runs().front();
             QCOMPARE(QFontInfo(run.font).family(), "Sorvane");
@@ -696,3 +699,4 @@ private slots:
 
 QTEST_MAIN(TestPracticeRun)
 #include "test_practice_run.moc"
+
