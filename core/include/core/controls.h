@@ -45,7 +45,7 @@ struct Control
     const Font *font = nullptr;       // nullptr: the window's font
     Align align = Align::Left;
     bool autoSize = false;            // the width follows the caption, the left edge stays
-    std::u16string_view caption = {};
+    std::u16string_view caption = {};  // a picture's: the words it shows (the page's alt text)
     bool visible = true;
     bool enabled = true;
     std::uint32_t fore = kBlack;      // a label's colour
@@ -102,10 +102,10 @@ inline constexpr std::array<Control, 25> kMainControls = {{
     block(12), block(11), block(10),
     block(1), block(2), block(3), block(4), block(5), block(6), block(7), block(8), block(9),
     {"Label2", Kind::Label, Label2, &kWindowFont, Align::Left, false, {}, false},
-    {.name = "Image1", .kind = Kind::Image, .rect = Image1, .visible = false, .picture = Picture::Check},
-    {.name = "Image2", .kind = Kind::Image, .rect = Image2, .visible = false, .picture = Picture::Cross},
-    {.name = "ImgAbout", .kind = Kind::Button, .rect = ImgAbout, .picture = Picture::ButtonAbout},
-    {.name = "ImgStart", .kind = Kind::Button, .rect = ImgStart, .picture = Picture::ButtonStart},
+    {.name = "Image1", .kind = Kind::Image, .rect = Image1, .caption = u"✓", .visible = false, .picture = Picture::Check},
+    {.name = "Image2", .kind = Kind::Image, .rect = Image2, .caption = u"✗", .visible = false, .picture = Picture::Cross},
+    {.name = "ImgAbout", .kind = Kind::Button, .rect = ImgAbout, .caption = u"关 于", .picture = Picture::ButtonAbout},
+    {.name = "ImgStart", .kind = Kind::Button, .rect = ImgStart, .caption = u"开始练习", .picture = Picture::ButtonStart},
     {"lbtime", Kind::Label, lbtime, &kStatusFont, Align::Right, true, kClockStartCaption},
     {"lbshudu", Kind::Label, lbshudu, &kStatusFont, Align::Right, false, kSpeedStartCaption},
     {"lbZql", Kind::Label, lbZql, &kStatusFont, Align::Right},
