@@ -95,7 +95,7 @@ constexpr Control block(int p)
 
 // Form1, the main window. Its glyph panes and input box are windowed controls: they lie
 // above every label and picture, whatever their place in this order.
-inline constexpr std::array<Control, 25> kMainControls = {{
+inline constexpr auto kMainControls = std::to_array<Control>({
     {"Picture2", Kind::GlyphPane, Picture2, &kPaneFont},
     {"txtInput", Kind::TextBox, txtInput, &kInputFont, Align::Left, false, {}, true, false},
     {"Picture1", Kind::GlyphPane, Picture1, &kPaneFont},
@@ -111,16 +111,16 @@ inline constexpr std::array<Control, 25> kMainControls = {{
     {"lbZql", Kind::Label, lbZql, &kStatusFont, Align::Right},
     {"lblianxi", Kind::Label, lblianxi, &kInputFont},
     {"Label1", Kind::Label, Label1, &kHintFont, Align::Left, false, {}, false},
-}};
+});
 
 // frmAbout. Its controls' names are the window's own (Label1 here is the usage help).
-inline constexpr std::array<Control, 5> kAboutControls = {{
+inline constexpr auto kAboutControls = std::to_array<Control>({
     {"cmdOK", Kind::PushButton, cmdOK, nullptr, Align::Left, false, kOkCaption},
     {"Label2", Kind::Label, aboutLabel2, nullptr, Align::Left, false, kContactText},
     {"Label1", Kind::Label, aboutLabel1, nullptr, Align::Left, false, kHelpText},
     {.name = "Image1", .kind = Kind::Image, .rect = aboutImage1, .picture = Picture::Title, .border = true},
     {"lblDescription", Kind::Label, lblDescription, &kDescriptionFont, Align::Left, false, kDescriptionText},
-}};
+});
 
 // The row of a window's table.
 constexpr const Control &control(Row r) { return kMainControls[index(r)]; }
