@@ -66,10 +66,11 @@ Form1::Form1(core::Services &services, QWidget *parent) : QWidget(parent), m_run
 
 void Form1::connectHandlers()
 {
-    connect(ImgAbout, &controls::ImageBox::click, this, &Form1::ImgAbout_Click);
-    connect(ImgStart, &controls::ImageBox::click, this, &Form1::ImgStart_Click);
-    connect(txtInput, &controls::TextBox::change, this, &Form1::txtInput_Change);
-    connect(txtInput, &controls::TextBox::keyDown, this, &Form1::txtInput_KeyDown);
+    using layout::Row;
+    connect(control<Row::ImgAbout>(), &controls::ImageBox::click, this, &Form1::ImgAbout_Click);
+    connect(control<Row::ImgStart>(), &controls::ImageBox::click, this, &Form1::ImgStart_Click);
+    connect(control<Row::txtInput>(), &controls::TextBox::change, this, &Form1::txtInput_Change);
+    connect(control<Row::txtInput>(), &controls::TextBox::keyDown, this, &Form1::txtInput_KeyDown);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
     connect(m_clockCatchUp, &QTimer::timeout, this, &Form1::clockCatchUp);
 }
@@ -79,7 +80,7 @@ void Form1::createControls()
 {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1->setInterval(core::kTimer1IntervalMs);
     // A precise timer does not fire early; an early tick is still caught by the run.
     Timer1->setTimerType(Qt::PreciseTimer);
     m_clockCatchUp = new QTimer(this);
@@ -87,40 +88,20 @@ void Form1::createControls()
     m_clockCatchUp->setSingleShot(true);
     m_clockCatchUp->setTimerType(Qt::PreciseTimer);
 
-    ::createControls(layout::kMainControls, this);
-    take(Picture2, this, "Picture2");
-    take(txtInput, this, "txtInput");
-    take(Picture1, this, "Picture1");
-    static constexpr controls::Label *Form1::*kBlockMembers[] = {
-        &Form1::lb1, &Form1::lb2, &Form1::lb3, &Form1::lb4,  &Form1::lb5,  &Form1::lb6,
-        &Form1::lb7, &Form1::lb8, &Form1::lb9, &Form1::lb10, &Form1::lb11, &Form1::lb12};
-    for (int p = 1; p <= 12; ++p) {
-        take(m_blocks[size_t(p - 1)], this, layout::blockName(p).data());
-        this->*kBlockMembers[p - 1] = m_blocks[size_t(p - 1)];
-    }
-    take(Label2, this, "Label2");
-    take(Image1, this, "Image1");
-    take(Image2, this, "Image2");
-    take(ImgAbout, this, "ImgAbout");
-    take(ImgStart, this, "ImgStart");
-    take(lbtime, this, "lbtime");
-    take(lbshudu, this, "lbshudu");
-    take(lbZql, this, "lbZql");
-    take(lblianxi, this, "lblianxi");
-    take(Label1, this, "Label1");
+    m_controls.create(layout::kMainControls, this);
 }
 
 controls::Label *Form1::letterBlock(int p) const
 {
-    return p >= 1 && p <= 12 ? m_blocks[size_t(p - 1)] : nullptr;
+    return layout::isBlock(p) ? static_cast<controls::Label *>(control(layout::blockRow(p))) : nullptr;
 }
 
 void Form1::Form_Load()
 {
     RotFont = std::make_unique<CLogFont>();
-    const core::StdFont paneFont = Picture1->stdFont();
+    const core::StdFont paneFont = control<layout::Row::Picture1>()->stdFont();
     RotFont->setLogFont(&paneFont);
-    RotFont->setRotation(270.0f);
+    RotFont->setRotation(float(layout::kScriptTurnDegrees));
     m_run.Form_Load();
 }
 

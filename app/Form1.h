@@ -13,7 +13,9 @@
 #pragma once
 
 #include "CLogFont.h"
+#include "core/controls.h"
 #include "core/practicerun.h"
+#include "tablecontrols.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -23,42 +25,22 @@
 
 class QTimer;
 
-namespace controls {
-class ImageBox;
-class Label;
-class PictureBox;
-class TextBox;
-} // namespace controls
-
 class Form1 : public QWidget, private core::View {
     Q_OBJECT
 public:
     explicit Form1(core::Services &services, QWidget *parent = nullptr);
     ~Form1() override;
 
-    // ---- Controls, named as in the window's table (object names alike) ----
-    controls::PictureBox *Picture2 = nullptr;  // typed text in Manchu script
-    QTimer *Timer1 = nullptr;                  // one-second tick for clock and speed
-    controls::TextBox *txtInput = nullptr;     // the learner types here
-    controls::PictureBox *Picture1 = nullptr;  // target word in Manchu script
-    controls::Label *lb12 = nullptr, *lb11 = nullptr, *lb10 = nullptr;
-    controls::Label *lb1 = nullptr, *lb2 = nullptr, *lb3 = nullptr, *lb4 = nullptr,
-                    *lb5 = nullptr, *lb6 = nullptr, *lb7 = nullptr, *lb8 = nullptr,
-                    *lb9 = nullptr;
-    controls::Label *Label2 = nullptr;         // hidden holder of the last glyph string
-    controls::ImageBox *Image1 = nullptr;      // check mark
-    controls::ImageBox *Image2 = nullptr;      // cross
-    controls::ImageBox *ImgAbout = nullptr;
-    controls::ImageBox *ImgStart = nullptr;
-    controls::Label *lbtime = nullptr;
-    controls::Label *lbshudu = nullptr;
-    controls::Label *lbZql = nullptr;
-    controls::Label *lblianxi = nullptr;       // holder of the target word, off-screen
-    controls::Label *Label1 = nullptr;         // the hint
-
+    // ---- Controls: the rows of core::layout::kMainControls (object names alike) ----
+    // The control of row R as the class its kind is made as: control<Row::txtInput>()
+    // is the input box.
+    template <core::layout::Row R>
+    auto *control() const { return m_controls.get<R>(); }
+    QWidget *control(core::layout::Row r) const { return m_controls[r]; }
     // Letter block of position p (1..12), or nullptr outside that range.
     controls::Label *letterBlock(int p) const;
 
+    QTimer *Timer1 = nullptr;           // one-second tick for clock and speed
     std::unique_ptr<CLogFont> RotFont;  // display font turned by 270 degrees
 
     // The practice run this window shows: its variables (Temp, Jishu, Types, ...) and
@@ -102,12 +84,11 @@ private:
     void showMessage(const std::u16string &text, core::MessageIcon icon) override;
     void requestFile(const core::OpenFileRequest &request) override;
 
-    controls::Label *captionLabel(core::Caption label) const;
     void createControls();
     void Form_Load();
 
     core::PracticeRun m_run;
-    std::array<controls::Label *, 12> m_blocks{};
+    TableControls<core::layout::Row> m_controls;
     QTimer *m_clockCatchUp = nullptr;  // single shot: an early tick waiting for its second
     QPixmap m_background;
 };

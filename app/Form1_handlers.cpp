@@ -35,12 +35,12 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 
 void Form1::Lianxi() { m_run.Lianxi(); }
 
-void Form1::txtInput_Change() { m_run.txtInput_Change(u16(txtInput->Text())); }
+void Form1::txtInput_Change() { m_run.txtInput_Change(u16(control<core::layout::Row::txtInput>()->Text())); }
 
 void Form1::txtInput_KeyDown(int &keyCode, int shift)
 {
     // The box deletes a character at Backspace after this handler: the text still holds it.
-    m_run.txtInput_KeyDown(keyCode, shift, u16(txtInput->Text()));
+    m_run.txtInput_KeyDown(keyCode, shift, u16(control<core::layout::Row::txtInput>()->Text()));
 }
 
 void Form1::Timer1_Timer() { m_run.Timer1_Timer(); }

@@ -9,7 +9,7 @@
 #include "controls/PictureBox.h"
 #include "controls/TextBox.h"
 #include "controls/units.h"
-#include "core/layout.h"
+#include "core/controls.h"
 #include "dialogs.h"
 #include "practice/qtext.h"
 
@@ -19,27 +19,14 @@
 using practice::qs;
 using practice::u16;
 
-controls::Label *Form1::captionLabel(core::Caption label) const
-{
-    switch (label) {
-    case core::Caption::lbtime: return lbtime;
-    case core::Caption::lbshudu: return lbshudu;
-    case core::Caption::lbZql: return lbZql;
-    case core::Caption::Label1: return Label1;
-    case core::Caption::lblianxi: return lblianxi;
-    case core::Caption::Label2: return Label2;
-    }
-    return nullptr;
-}
-
 void Form1::setCaption(core::Caption label, const std::u16string &text)
 {
-    captionLabel(label)->setCaption(qs(text));
+    static_cast<controls::Label *>(control(core::layout::row(label)))->setCaption(qs(text));
 }
 
 void Form1::setLabelVisible(core::Caption label, bool visible)
 {
-    captionLabel(label)->setVisible(visible);
+    control(core::layout::row(label))->setVisible(visible);
 }
 
 void Form1::setBlockColour(int p, std::uint32_t bgr)
@@ -50,12 +37,12 @@ void Form1::setBlockColour(int p, std::uint32_t bgr)
 
 void Form1::setMarkVisible(core::Mark mark, bool visible)
 {
-    (mark == core::Mark::Image1 ? Image1 : Image2)->setVisible(visible);
+    control(core::layout::row(mark))->setVisible(visible);
 }
 
 void Form1::drawScript(core::Pane which, const std::u16string &glyphs)
 {
-    controls::PictureBox *pane = which == core::Pane::Picture1 ? Picture1 : Picture2;
+    auto *pane = static_cast<controls::PictureBox *>(control(core::layout::row(which)));
     pane->cls();
     platform::DeviceContext &dc = pane->hDC();
     const platform::FontHandle kept = dc.selectFont(RotFont->Handle());
@@ -67,18 +54,20 @@ void Form1::drawScript(core::Pane which, const std::u16string &glyphs)
 
 void Form1::setInputText(const std::u16string &text)
 {
-    const QSignalBlocker quiet(txtInput);
-    txtInput->setText(qs(text));
+    controls::TextBox *box = control<core::layout::Row::txtInput>();
+    const QSignalBlocker quiet(box);
+    box->setText(qs(text));
 }
 
 void Form1::setInputEnabled(bool enabled)
 {
-    txtInput->setEnabled(enabled);
+    controls::TextBox *box = control<core::layout::Row::txtInput>();
+    box->setEnabled(enabled);
     if (enabled)
-        txtInput->show();
+        box->show();
 }
 
-void Form1::focusInput() { txtInput->setFocus(); }
+void Form1::focusInput() { control<core::layout::Row::txtInput>()->setFocus(); }
 
 void Form1::setTimer1(bool running)
 {

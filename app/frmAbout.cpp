@@ -11,12 +11,6 @@
 
 namespace layout = core::layout;
 
-QString frmAbout::helpText() { return QString::fromUtf16(layout::kHelpText); }
-
-QString frmAbout::descriptionText() { return QString::fromUtf16(layout::kDescriptionText); }
-
-QString frmAbout::contactText() { return QString::fromUtf16(layout::kContactText); }
-
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -30,12 +24,8 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     if (parent)
         setWindowIcon(parent->windowIcon());
 
-    createControls(layout::kAboutControls, this);
-    take(cmdOK, this, "cmdOK");
-    take(Label2, this, "Label2");
-    take(Label1, this, "Label1");
-    take(Image1, this, "Image1");
-    take(lblDescription, this, "lblDescription");
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    cmdOK->setFocus();
+    m_controls.create(layout::kAboutControls, this);
+    QPushButton *ok = control<layout::AboutRow::cmdOK>();
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->setFocus();
 }

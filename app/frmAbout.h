@@ -2,28 +2,21 @@
 // and a contact line. Shown modally; every opening builds it afresh.
 #pragma once
 
+#include "core/controls.h"
+#include "tablecontrols.h"
+
 #include <QDialog>
 
-class QPushButton;
-
-namespace controls {
-class ImageBox;
-class Label;
-} // namespace controls
 
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
     explicit frmAbout(QWidget *parent = nullptr);
 
-    // Controls, named as in the window's table (object names alike).
-    QPushButton *cmdOK = nullptr;
-    controls::Label *Label2 = nullptr;          // contact line
-    controls::Label *Label1 = nullptr;          // usage help
-    controls::ImageBox *Image1 = nullptr;       // title artwork
-    controls::Label *lblDescription = nullptr;  // version and transliteration notes
+    // The control of row R of core::layout::kAboutControls (object names alike).
+    template <core::layout::AboutRow R>
+    auto *control() const { return m_controls.get<R>(); }
 
-    static QString helpText();
-    static QString descriptionText();
-    static QString contactText();
+private:
+    TableControls<core::layout::AboutRow> m_controls;
 };

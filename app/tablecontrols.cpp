@@ -69,6 +69,7 @@ QWidget *createControl(const layout::Control &c, QWidget *parent)
         if (c.font)
             box->setStdFont(core::StdFont(*c.font));
         box->setFrame(false);
+        box->setMaxLength(layout::kInputMaxLength);
         w = box;
         break;
     }
@@ -91,14 +92,17 @@ QWidget *createControl(const layout::Control &c, QWidget *parent)
     return w;
 }
 
-void createControls(std::span<const layout::Control> table, QWidget *parent)
+std::vector<QWidget *> createControls(std::span<const layout::Control> table, QWidget *parent)
 {
+    std::vector<QWidget *> made;
     std::vector<QWidget *> windowed;
     for (const layout::Control &c : table) {
         QWidget *w = createControl(c, parent);
+        made.push_back(w);
         if (c.kind == layout::Kind::GlyphPane || c.kind == layout::Kind::TextBox)
             windowed.push_back(w);
     }
     for (QWidget *w : windowed)
         w->raise();
+    return made;
 }

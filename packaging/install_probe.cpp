@@ -26,6 +26,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#include "core/controls.h"
+
+using core::layout::Row;
+
 
 namespace {
 
@@ -146,7 +150,7 @@ int main(int argc, char *argv[])
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
     });
-    QTest::mouseClick(form.ImgStart, Qt::LeftButton);
+    QTest::mouseClick(form.control<Row::ImgStart>(), Qt::LeftButton);
     watch.stop();
 
     const QStringList libraries = mappedFiles(QStringLiteral("libBrontel.so"));

@@ -5,6 +5,7 @@
 #include "controls/Label.h"
 #include "controls/PictureBox.h"
 #include "controls/TextBox.h"
+#include "core/keys.h"
 #include "platform/screen.h"
 
 #include <QSignalSpy>
@@ -36,7 +37,7 @@ private:
     void box_KeyDown(int &keyCode, int shift)
     {
         log << QStringLiteral("key %1 %2").arg(keyCode).arg(shift);
-        if (keyCode == VK_ESCAPE || keyCode == VK_LEFT)
+        if (keyCode == core::key::kEscape || keyCode == core::key::kLeft)
             keyCode = 0;
     }
     void holder_Change() { log << QStringLiteral("caption ") + holder->Caption(); }
@@ -128,7 +129,7 @@ private slots:
         bool swallow = true;
         connect(&box, &TextBox::keyDown, &box, [&](int &keyCode, int) {
             textAtKeyDown = box.Text();
-            if (swallow && keyCode == VK_BACK)
+            if (swallow && keyCode == core::key::kBack)
                 keyCode = 0;
         });
         QTest::keyClick(&box, Qt::Key_Backspace);

@@ -21,6 +21,9 @@
 #include <QTreeView>
 #include <QtTest>
 #include <functional>
+#include "core/controls.h"
+
+using core::layout::Row;
 
 class TestDesktopServices : public QObject {
     Q_OBJECT
@@ -91,7 +94,7 @@ private slots:
         QStringList filters;
         QString suffix;
         const bool seen = whileModal<QFileDialog>(
-            [&] { QTest::mouseClick(form.ImgStart, Qt::LeftButton); },
+            [&] { QTest::mouseClick(form.control<Row::ImgStart>(), Qt::LeftButton); },
             [&](QFileDialog *dlg) {
                 folder = dlg->directory().absolutePath();
                 filters = dlg->nameFilters();
@@ -102,7 +105,7 @@ private slots:
         QCOMPARE(folder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
         QCOMPARE(filters, QStringList{"练习文件(*.txt)"});
         QCOMPARE(suffix, "txt");
-        QVERIFY(!form.txtInput->isEnabled());
+        QVERIFY(!form.control<Row::txtInput>()->isEnabled());
         QVERIFY(form.run().Fname.empty());
     }
 
@@ -207,3 +210,4 @@ private slots:
 
 QTEST_MAIN(TestDesktopServices)
 #include "test_desktopservices.moc"
+

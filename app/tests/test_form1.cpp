@@ -18,6 +18,10 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include "core/controls.h"
+
+using core::layout::Row;
+using core::layout::AboutRow;
 
 namespace {
 
@@ -41,7 +45,7 @@ AboutSnapshot snapshot(frmAbout *dlg)
     s.title = dlg->windowTitle();
     s.size = dlg->size();
     s.modal = dlg->windowModality() == Qt::ApplicationModal;
-    s.okHasFocus = dlg->focusWidget() == dlg->cmdOK;
+    s.okHasFocus = dlg->focusWidget() == dlg->control<AboutRow::cmdOK>();
     s.centre = dlg->geometry().center();
     for (QWidget *w : dlg->findChildren<QWidget *>()) {
         QString text;
@@ -84,7 +88,7 @@ class TestForm1 : public QObject {
                 dlg->reject();
             });
         });
-        QTest::mouseClick(form->ImgAbout, Qt::LeftButton);
+        QTest::mouseClick(form->control<Row::ImgAbout>(), Qt::LeftButton);
         [&] { QVERIFY(ran); }();
         [&] { QVERIFY2(!leftOpen, "the About window stayed open"); }();
         [&] { QVERIFY(QApplication::activeModalWidget() == nullptr); }();
@@ -179,31 +183,31 @@ private slots:
     void fontsAndColours()
     {
         const core::StdFont display(u"Sorvane", 36, 400, 0);
-        QCOMPARE(form->Picture1->stdFont(), display);
-        QCOMPARE(form->Picture2->stdFont(), display);
-        QCOMPARE(form->txtInput->stdFont(), core::StdFont(kSongFace, 18, 400, 134));
+        QCOMPARE(form->control<Row::Picture1>()->stdFont(), display);
+        QCOMPARE(form->control<Row::Picture2>()->stdFont(), display);
+        QCOMPARE(form->control<Row::txtInput>()->stdFont(), core::StdFont(kSongFace, 18, 400, 134));
         for (int p = 1; p <= 12; ++p) {
             QCOMPARE(form->letterBlock(p)->stdFont(), core::StdFont(kSongFace, 21.75, 400, 134));
             QCOMPARE(form->letterBlock(p)->ForeColor(), QColor(Qt::white));
             QVERIFY(form->letterBlock(p)->AutoSize());
         }
         QVERIFY(form->letterBlock(0) == nullptr && form->letterBlock(13) == nullptr);
-        for (auto *l : {form->lbtime, form->lbshudu, form->lbZql}) {
+        for (auto *l : {form->control<Row::lbtime>(), form->control<Row::lbshudu>(), form->control<Row::lbZql>()}) {
             QCOMPARE(l->stdFont(), core::StdFont(kSongFace, 10.5, 400, 134));
             QVERIFY(l->alignment() & Qt::AlignRight);
         }
-        QCOMPARE(form->lblianxi->stdFont(), core::StdFont(kSongFace, 18, 400, 134));
-        QCOMPARE(form->lblianxi->ForeColor(), QColor(Qt::black));
-        QCOMPARE(form->Label1->stdFont(), core::StdFont(u"Times New Roman", 18, 400, 0));
-        QCOMPARE(form->Label2->font().family(), kSong);  // the window font
+        QCOMPARE(form->control<Row::lblianxi>()->stdFont(), core::StdFont(kSongFace, 18, 400, 134));
+        QCOMPARE(form->control<Row::lblianxi>()->ForeColor(), QColor(Qt::black));
+        QCOMPARE(form->control<Row::Label1>()->stdFont(), core::StdFont(u"Times New Roman", 18, 400, 0));
+        QCOMPARE(form->control<Row::Label2>()->font().family(), kSong);  // the window font
     }
 
     void layering()
     {
         // Picture1 covers the right part of the letter blocks; the holder is off-screen.
-        QCOMPARE(form->childAt(45, 100), form->Picture1);
-        QCOMPARE(form->childAt(26, 100), form->lb1);
-        QVERIFY(!form->rect().intersects(form->lblianxi->geometry()));
+        QCOMPARE(form->childAt(45, 100), form->control<Row::Picture1>());
+        QCOMPARE(form->childAt(26, 100), form->control<Row::lb1>());
+        QVERIFY(!form->rect().intersects(form->control<Row::lblianxi>()->geometry()));
     }
 
     void loadHandling()
@@ -233,11 +237,11 @@ private slots:
     {
         QCOMPARE(form->Timer1->interval(), 1000);
         QVERIFY(!form->Timer1->isActive());
-        QVERIFY(!form->txtInput->isEnabled());
-        QVERIFY(form->txtInput->Text().isEmpty());
-        QTest::keyClicks(form->txtInput, QStringLiteral("abka"));
-        QVERIFY(form->txtInput->Text().isEmpty());
-        QVERIFY(form->Picture1->runs().empty() && form->Picture2->runs().empty());
+        QVERIFY(!form->control<Row::txtInput>()->isEnabled());
+        QVERIFY(form->control<Row::txtInput>()->Text().isEmpty());
+        QTest::keyClicks(form->control<Row::txtInput>(), QStringLiteral("abka"));
+        QVERIFY(form->control<Row::txtInput>()->Text().isEmpty());
+        QVERIFY(form->control<Row::Picture1>()->runs().empty() && form->control<Row::Picture2>()->runs().empty());
     }
 
     void closingReleasesRotFont()
@@ -253,13 +257,13 @@ private slots:
         form->move(10, 10);  // away from the screen's centre
         AboutSnapshot byEnter = openAbout([this](frmAbout *dlg) {
             QCOMPARE(dlg->parentWidget(), form.get());
-            QCOMPARE(dlg->cmdOK->text(), QStringLiteral("好"));
-            QVERIFY(dlg->cmdOK->isDefault());
+            QCOMPARE(dlg->control<AboutRow::cmdOK>()->text(), QStringLiteral("好"));
+            QVERIFY(dlg->control<AboutRow::cmdOK>()->isDefault());
             QVERIFY(!(dlg->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-            QCOMPARE(dlg->lblDescription->stdFont(), core::StdFont(u"MS Sans Serif", 9.75, 400, 0));
-            QCOMPARE(dlg->Image1->geometry(), QRect(4, 4, 302, 116));
+            QCOMPARE(dlg->control<AboutRow::lblDescription>()->stdFont(), core::StdFont(u"MS Sans Serif", 9.75, 400, 0));
+            QCOMPARE(dlg->control<AboutRow::Image1>()->geometry(), QRect(4, 4, 302, 116));
             // The whole help, wrapped to its label, fits in it.
-            const QLabel *help = dlg->Label1;
+            const QLabel *help = dlg->control<AboutRow::Label1>();
             const int needed = help->fontMetrics().boundingRect(QRect(0, 0, help->width(), 10000), Qt::TextWordWrap,
                                                                help->text()).height();
             QVERIFY2(needed <= help->height(), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(help->height())));
@@ -276,7 +280,7 @@ private slots:
             QTest::keyClick(dlg->focusWidget(), Qt::Key_Escape);
         });
         const AboutSnapshot byButton = openAbout([](frmAbout *dlg) {
-            QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(dlg->control<AboutRow::cmdOK>(), Qt::LeftButton);
         });
         QCOMPARE(byEsc, byEnter);
         QCOMPARE(byButton, byEnter);
@@ -284,7 +288,8 @@ private slots:
 
     void aboutTexts()
     {
-        const QStringList help = frmAbout::helpText().split(u'\n');
+        const frmAbout about;
+        const QStringList help = about.control<AboutRow::Label1>()->Caption().split(u'\n');
         QCOMPARE(help.size(), 5);
         QCOMPARE(help[0], QStringLiteral("使用帮助："));
         for (int i = 1; i <= 4; ++i)
@@ -293,7 +298,7 @@ private slots:
         QVERIFY(help[4].contains(QStringLiteral("按ENTER键强行跳过。")));
         QVERIFY(help[4].endsWith(QStringLiteral("按PageDown键可随时跳过当前单词。")));
 
-        const QStringList desc = frmAbout::descriptionText().split(u'\n');
+        const QStringList desc = about.control<AboutRow::lblDescription>()->Caption().split(u'\n');
         QCOMPARE(desc.size(), 4);
         QVERIFY(desc[0].startsWith(QStringLiteral("Velmora Version 1.0.0 Beta  ")));
         QVERIFY(desc[0].endsWith(QStringLiteral("（Pelquin）")));
@@ -305,3 +310,4 @@ private slots:
 
 QTEST_MAIN(TestForm1)
 #include "test_form1.moc"
+

@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include "core/controls.h"
+
+using core::layout::Row;
 
 using practice::qs;
 using practice::u16;
@@ -91,7 +94,7 @@ public:
     {
         if (!path.empty())
             dialogs.files << qs(path);
-        QTest::mouseClick(form.ImgStart, Qt::LeftButton);
+        QTest::mouseClick(form.control<Row::ImgStart>(), Qt::LeftButton);
         // Timer1's own ticks come from the script alone.
         form.Timer1->setInterval(3600 * 1000);
     }
@@ -109,10 +112,10 @@ public:
     {
         // A capital is typed with Shift and makes its capital.
         const bool shift = c >= u'A' && c <= u'Z';
-        QTest::sendKeyEvent(QTest::Click, form.txtInput, qtKey(c), QString(QChar(c)),
+        QTest::sendKeyEvent(QTest::Click, form.control<Row::txtInput>(), qtKey(c), QString(QChar(c)),
                             shift ? Qt::ShiftModifier : Qt::NoModifier);
     }
-    void pressKey(int keyCode) override { QTest::keyClick(form.txtInput, qtKeyOf(keyCode)); }
+    void pressKey(int keyCode) override { QTest::keyClick(form.control<Row::txtInput>(), qtKeyOf(keyCode)); }
     void fireTimer1() override { QMetaObject::invokeMethod(form.Timer1, "timeout"); }
     void fireCatchUp() override
     {
@@ -122,20 +125,20 @@ public:
     script::ViewState state() override
     {
         script::ViewState v;
-        v.lbtime = u16(form.lbtime->Caption());
-        v.lbshudu = u16(form.lbshudu->Caption());
-        v.lbZql = u16(form.lbZql->Caption());
-        v.Label1 = u16(form.Label1->Caption());
-        v.lblianxi = u16(form.lblianxi->Caption());
-        v.label1Visible = !form.Label1->isHidden();
+        v.lbtime = u16(form.control<Row::lbtime>()->Caption());
+        v.lbshudu = u16(form.control<Row::lbshudu>()->Caption());
+        v.lbZql = u16(form.control<Row::lbZql>()->Caption());
+        v.Label1 = u16(form.control<Row::Label1>()->Caption());
+        v.lblianxi = u16(form.control<Row::lblianxi>()->Caption());
+        v.label1Visible = !form.control<Row::Label1>()->isHidden();
         for (int p = 1; p <= 12; ++p)
             v.blocks[size_t(p - 1)] = controls::toBgr(form.letterBlock(p)->ForeColor());
-        v.check = !form.Image1->isHidden();
-        v.cross = !form.Image2->isHidden();
-        v.picture1 = paneText(form.Picture1);
-        v.picture2 = paneText(form.Picture2);
-        v.input = u16(form.txtInput->Text());
-        v.inputEnabled = form.txtInput->isEnabled();
+        v.check = !form.control<Row::Image1>()->isHidden();
+        v.cross = !form.control<Row::Image2>()->isHidden();
+        v.picture1 = paneText(form.control<Row::Picture1>());
+        v.picture2 = paneText(form.control<Row::Picture2>());
+        v.input = u16(form.control<Row::txtInput>()->Text());
+        v.inputEnabled = form.control<Row::txtInput>()->isEnabled();
         v.timer1 = form.Timer1->isActive();
         v.catchUpMs = m_catchUp->isActive() ? m_catchUp->interval() : 0;
         return v;
@@ -197,3 +200,4 @@ private slots:
 
 QTEST_MAIN(TestScriptedRuns)
 #include "test_scripted_runs.moc"
+

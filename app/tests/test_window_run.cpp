@@ -26,6 +26,7 @@
 #include <QtTest>
 
 using core::MessageIcon;
+using core::layout::Row;
 
 namespace {
 
@@ -71,7 +72,7 @@ class TestWindowRun : public QObject {
     {
         if (!path.isEmpty())
             dialogs->files << path;
-        QTest::mouseClick(form->ImgStart, Qt::LeftButton);
+        QTest::mouseClick(form->control<Row::ImgStart>(), Qt::LeftButton);
     }
 
     QString startFile(const QByteArray &bytes, const QString &name = QStringLiteral("lesson.txt"))
@@ -82,7 +83,7 @@ class TestWindowRun : public QObject {
     }
 
     // Types letters into txtInput, one key press each.
-    void type(const QString &letters) { QTest::keyClicks(form->txtInput, letters); }
+    void type(const QString &letters) { QTest::keyClicks(form->control<Row::txtInput>(), letters); }
 
     QString paneText(controls::PictureBox *pane) const
     {
@@ -135,20 +136,20 @@ private slots:
         QVERIFY(form->Timer1->isActive());
         form->Timer1->setInterval(10);
         services->now = 36005;
-        QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), " 0:00:05", 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->control<Row::lbtime>()->Caption(), " 0:00:05", 2000);
         services->now = 36007;
-        QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), " 0:00:07", 2000);
-        QCOMPARE(form->lbshudu->Caption(), " 8 CPM");   // 1 character in 7 s
+        QTRY_COMPARE_WITH_TIMEOUT(form->control<Row::lbtime>()->Caption(), " 0:00:07", 2000);
+        QCOMPARE(form->control<Row::lbshudu>()->Caption(), " 8 CPM");   // 1 character in 7 s
 
         form->Timer1->setInterval(3600 * 1000);
         auto *catchUp = form->findChild<QTimer *>(QStringLiteral("clockCatchUp"));
         QVERIFY(catchUp);
         services->now = 36008 - 0.04f;   // 40 ms early
         tick();
-        QCOMPARE(form->lbtime->Caption(), " 0:00:07");
+        QCOMPARE(form->control<Row::lbtime>()->Caption(), " 0:00:07");
         QVERIFY(catchUp->isActive());
         services->now = 36008;
-        QTRY_COMPARE_WITH_TIMEOUT(form->lbtime->Caption(), " 0:00:08", 500);
+        QTRY_COMPARE_WITH_TIMEOUT(form->control<Row::lbtime>()->Caption(), " 0:00:08", 500);
         QVERIFY(!catchUp->isActive());
         QVERIFY(form->Timer1->isActive());
     }
@@ -164,12 +165,12 @@ private slots:
         QCOMPARE(dialogs->shown[0].icon, MessageIcon::Critical);
         QVERIFY(dialogs->shown[0].text.contains(QDir::toNativeSeparators(empty.filePath("libBrontel.so"))));
         QCOMPARE(practice::qs(form->run().GlyphStr), "");
-        QCOMPARE(form->Label2->Caption(), "");
+        QCOMPARE(form->control<Row::Label2>()->Caption(), "");
         type("abcxef");
         QCOMPARE(form->run().RightTypes, 1);
         QVERIFY(form->run().bOver2);
         QCOMPARE(dialogs->shown.size(), 2);
-        QCOMPARE(form->lbZql->Caption(), " 50");
+        QCOMPARE(form->control<Row::lbZql>()->Caption(), " 50");
     }
 
     // The script display steps put the converter's codes for the word into Label2,
@@ -179,23 +180,23 @@ private slots:
         startFile("manju\ngisun\n");
         const QString word = glyphsOf("manju");
         QVERIFY(!word.isEmpty());
-        QCOMPARE(form->Label2->Caption(), word);
+        QCOMPARE(form->control<Row::Label2>()->Caption(), word);
         QCOMPARE(practice::qs(form->run().GlyphStr), word);
-        QCOMPARE(form->Picture1->runs().size(), size_t(1));
-        const platform::TextRun &run = form->Picture1->runs().front();
+        QCOMPARE(form->control<Row::Picture1>()->runs().size(), size_t(1));
+        const platform::TextRun &run = form->control<Row::Picture1>()->runs().front();
         QCOMPARE(run.text, word);
         QCOMPARE(run.origin, QPointF(50, 0));
         QVERIFY(run.rotation != 0);
-        QVERIFY(form->Picture1->hDC().selectedFont() != form->RotFont->Handle());
+        QVERIFY(form->control<Row::Picture1>()->hDC().selectedFont() != form->RotFont->Handle());
 
         type("ma");
-        QCOMPARE(paneText(form->Picture2), glyphsOf("ma"));
+        QCOMPARE(paneText(form->control<Row::Picture2>()), glyphsOf("ma"));
         QCOMPARE(practice::qs(form->run().GlyphStr), glyphsOf("ma"));
-        QTest::keyClick(form->txtInput, Qt::Key_Backspace);
-        QCOMPARE(paneText(form->Picture2), glyphsOf("m"));
-        QCOMPARE(form->Picture2->runs().size(), size_t(1));
-        QCOMPARE(paneText(form->Picture1), word);
-        QVERIFY(form->Picture2->hDC().selectedFont() != form->RotFont->Handle());
+        QTest::keyClick(form->control<Row::txtInput>(), Qt::Key_Backspace);
+        QCOMPARE(paneText(form->control<Row::Picture2>()), glyphsOf("m"));
+        QCOMPARE(form->control<Row::Picture2>()->runs().size(), size_t(1));
+        QCOMPARE(paneText(form->control<Row::Picture1>()), word);
+        QVERIFY(form->control<Row::Picture2>()->hDC().selectedFont() != form->RotFont->Handle());
     }
 
     // The panes draw with the embedded Sorvane: the font resolves to it, each glyph code
@@ -208,7 +209,7 @@ private slots:
         const QByteArray fontData = file.readAll();
         startFile("manju\n");
         type("ma");
-        for (controls::PictureBox *pane : {form->Picture1, form->Picture2}) {
+        for (controls::PictureBox *pane : {form->control<Row::Picture1>(), form->control<Row::Picture2>()}) {
             QCOMPARE(pane->runs().size(), size_t(1));
             const platform::TextRun &run = pane->runs().front();
             QCOMPARE(QFontInfo(run.font).family(), "Sorvane");

@@ -25,6 +25,10 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <chrono>
+#include "core/controls.h"
+
+using core::layout::Row;
+
 
 namespace {
 
@@ -116,12 +120,12 @@ int main(int argc, char *argv[])
     while (!form.windowHandle() || !form.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     answers.files << path;
-    emit form.ImgStart->click();
+    emit form.control<Row::ImgStart>()->click();
     QCoreApplication::processEvents();
 
     PaintCounter counter;
-    form.Picture1->installEventFilter(&counter);
-    form.Picture2->installEventFilter(&counter);
+    form.control<Row::Picture1>()->installEventFilter(&counter);
+    form.control<Row::Picture2>()->installEventFilter(&counter);
 
     std::vector<double> ms;
     ms.reserve(size_t(keystrokes));
@@ -130,12 +134,12 @@ int main(int argc, char *argv[])
     auto timed = [&](int key, const QString &text) {
         const auto t0 = std::chrono::steady_clock::now();
         QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(form.txtInput, &down);
-        form.Picture1->repaint();
-        form.Picture2->repaint();
+        QApplication::sendEvent(form.control<Row::txtInput>(), &down);
+        form.control<Row::Picture1>()->repaint();
+        form.control<Row::Picture2>()->repaint();
         const auto t1 = std::chrono::steady_clock::now();
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(form.txtInput, &up);
+        QApplication::sendEvent(form.control<Row::txtInput>(), &up);
         // The key that ends the file waits for the score box to be closed: that time is
         // the learner's, not the keystroke's.
         if (!form.run().bOver2)
@@ -146,7 +150,7 @@ int main(int argc, char *argv[])
     while (int(ms.size()) < keystrokes) {
         if (form.run().bOver2) {
             answers.files << path;
-            emit form.ImgStart->click();
+            emit form.control<Row::ImgStart>()->click();
             continue;
         }
         if (form.run().Types != lastTypes) {
@@ -154,7 +158,7 @@ int main(int argc, char *argv[])
             ++wordsPresented;
             mistakeMade = false;
         }
-        const QString typed = form.txtInput->text();
+        const QString typed = form.control<Row::txtInput>()->text();
         if (!mistakeMade && wordsPresented % 7 == 0 && typed.size() == 1 && practice::qs(form.run().Temp).size() > 1) {
             timed(Qt::Key_Q, QStringLiteral("q"));
             timed(Qt::Key_Backspace, QString());
@@ -164,7 +168,7 @@ int main(int argc, char *argv[])
         const QChar next = practice::qs(form.run().Temp).at(typed.size());
         timed(qtKeyFor(next), QString(next));
     }
-    press(form.txtInput, Qt::Key_Escape, QString());
+    press(form.control<Row::txtInput>(), Qt::Key_Escape, QString());
 
     const Figures f = figuresOf(ms);
     std::printf("keystroke to both glyph panes repainted (%s, %zu keystrokes, %d words of %lld)\n",

@@ -23,10 +23,11 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'win32', 'tests'))
+from controlids import control_id  # noqa: E402
 from winesession import WineSession, _end_with_parent  # noqa: E402
 from wineui import Probe, Screen, open_file, wait_until  # noqa: E402
 
-PICTURE2, PICTURE1, IMGSTART = 10, 12, 17
+PICTURE2, PICTURE1, IMGSTART = map(control_id, ['Picture2', 'Picture1', 'ImgStart'])
 
 
 class X:

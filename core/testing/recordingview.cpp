@@ -1,39 +1,26 @@
 #include "recordingview.h"
 
 #include "core/codepage.h"
+#include "core/controls.h"
 #include "core/texts.h"
 
 namespace script {
 
-namespace {
-
-const char *captionName(core::Caption c)
-{
-    switch (c) {
-    case core::Caption::lbtime: return "lbtime";
-    case core::Caption::lbshudu: return "lbshudu";
-    case core::Caption::lbZql: return "lbZql";
-    case core::Caption::Label1: return "Label1";
-    case core::Caption::lblianxi: return "lblianxi";
-    case core::Caption::Label2: return "Label2";
-    }
-    return "?";
-}
-
-} // namespace
+namespace layout = core::layout;
 
 RecordingView::RecordingView(core::Converter &converter) : m_converter(converter)
 {
     m_state.blocks.fill(core::blockcolour::kNeutral);
-    m_state.lbtime = u"0:00:00";
-    m_state.lbshudu = u"0 CPM";
+    // The clock's and the speed's captions as the window starts them.
+    m_state.lbtime = layout::control(layout::Row::lbtime).caption;
+    m_state.lbshudu = layout::control(layout::Row::lbshudu).caption;
     practice.Form_Load();
 }
 
 void RecordingView::setCaption(core::Caption label, const std::u16string &text)
 {
     if (recordCalls)
-        calls.push_back(std::string("setCaption ") + captionName(label) + " " + utf8(text));
+        calls.push_back(std::string("setCaption ") + std::string(layout::controlName(label)) + " " + utf8(text));
     switch (label) {
     case core::Caption::lbtime: m_state.lbtime = text; break;
     case core::Caption::lbshudu: m_state.lbshudu = text; break;
@@ -47,7 +34,7 @@ void RecordingView::setCaption(core::Caption label, const std::u16string &text)
 void RecordingView::setLabelVisible(core::Caption label, bool visible)
 {
     if (recordCalls)
-        calls.push_back(std::string("setLabelVisible ") + captionName(label) + (visible ? " 1" : " 0"));
+        calls.push_back(std::string("setLabelVisible ") + std::string(layout::controlName(label)) + (visible ? " 1" : " 0"));
     if (label == core::Caption::Label1)
         m_state.label1Visible = visible;
 }

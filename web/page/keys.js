@@ -28,13 +28,14 @@ export function keyCodeOf(event, keys) {
   return keys[event.key] ?? event.keyCode;
 }
 
-// The key code a keyboard sends with character `c` (a letter's is its capital's); 0xFF
-// for a character that has no key of its own, never a code the run reads as a key.
-export function keyCodeOfChar(c) {
+// The key code a keyboard sends with character `c` (a letter's is its capital's);
+// `charKeys` (the module's layout.charKeys) gives the apostrophe's, and the code of a
+// character that has no key of its own, never a code the run reads as a key.
+export function keyCodeOfChar(c, charKeys) {
   const upper = c.toUpperCase();
   if ((upper.length === 1 && upper >= 'A' && upper <= 'Z') || (c >= '0' && c <= '9') || c === ' ') return upper.charCodeAt(0);
-  if (c === "'") return 0xDE;
-  return 0xFF;
+  if (c === "'") return charKeys.apostrophe;
+  return charKeys.none;
 }
 
 // The hint and the skip as buttons, for a keyboard without F1 and PageDown: the buttons'
@@ -43,7 +44,9 @@ export const KEY_BUTTONS = [['cmdHint', 'F1'], ['cmdSkip', 'PageDown']];
 // 提示 is pressed (aria-pressed) while the hint it turns on shows: the button and the label.
 export const HINT_SHOWN = ['cmdHint', 'Label1'];
 
-export function wireInput(input, tutor, keys) {
+// `layout`: the module's layout, with the run's keys (keys), shift bits (shift) and the
+// key codes of typed characters (charKeys).
+export function wireInput(input, tutor, { keys, shift, charKeys }) {
   const doc = input.ownerDocument;
   const touch = doc.defaultView.matchMedia?.(TOUCH_QUERY);
   const lettersWhileComposing = () => Boolean(touch?.matches);
@@ -78,7 +81,7 @@ export function wireInput(input, tutor, keys) {
       if (setByRun()) break;
     }
     for (const c of after.slice(same)) {
-      const swallowed = tutor.keyDown(keyCodeOfChar(c), c !== c.toLowerCase() ? 1 : 0, text) === 0;
+      const swallowed = tutor.keyDown(keyCodeOfChar(c, charKeys), c !== c.toLowerCase() ? shift.shift : 0, text) === 0;
       if (setByRun() || swallowed) continue;
       text += c;
       tutor.change(text);
@@ -95,7 +98,7 @@ export function wireInput(input, tutor, keys) {
       return;
     }
     if (e.key === 'F1') e.preventDefault();   // the browser's own help must not open
-    if (tutor.keyDown(keyCodeOf(e, keys), e.shiftKey ? 1 : 0, input.value) === 0) e.preventDefault();
+    if (tutor.keyDown(keyCodeOf(e, keys), e.shiftKey ? shift.shift : 0, input.value) === 0) e.preventDefault();
     else keyed = true;
     known = input.value;
   });

@@ -1,8 +1,8 @@
-// Lays out the main window and the About window from the run core's tables (pixels at 96
-// dots per inch, as the module gives them): each control's place, font, alignment,
-// caption, state, colour and picture, in the window's order. The markup has an element
-// for each control (the About window's by data-name, its names being the window's own);
-// the letter blocks are made from the table's Block rows.
+// Makes the main window's and the About window's controls from the run core's tables and
+// lays them out (pixels at 96 dots per inch, as the module gives them): each control's
+// element, place, font, alignment, caption, state, colour and picture, in the window's
+// order. An element's id is its control's name; an About window's control whose name the
+// main window has too is "about" + its name. Every one carries its name as data-name.
 import { cssColour } from './view.js';
 
 const px = (n) => `${n}px`;
@@ -55,35 +55,68 @@ function layOutControl(el, c) {
   if (c.kind === 'TextBox' || c.kind === 'PushButton') el.disabled = !c.enabled;
 }
 
-function layOutWindow(client, win, find) {
+// Each kind of control as an element of the page.
+const TAGS = { GlyphPane: 'canvas', TextBox: 'input', Label: 'div', Block: 'div', Image: 'img', Button: 'img', PushButton: 'button' };
+const CLASSES = { GlyphPane: 'pane', Label: 'label', Block: 'block', Button: 'button' };
+
+function makeControl(doc, c, id, inputMaxLength) {
+  const el = doc.createElement(TAGS[c.kind]);
+  el.id = id;
+  el.dataset.name = c.name;
+  if (CLASSES[c.kind]) el.className = CLASSES[c.kind];
+  if (c.kind === 'Image' || c.kind === 'Button') el.alt = c.caption;
+  if (c.kind === 'TextBox') {
+    Object.assign(el, { type: 'text', maxLength: inputMaxLength, autocomplete: 'off', spellcheck: false, inputMode: 'text' });
+    for (const [name, value] of [['autocapitalize', 'off'], ['autocorrect', 'off'], ['enterkeyhint', 'next'], ['aria-label', 'romanization']]) {
+      el.setAttribute(name, value);
+    }
+  }
+  if (c.kind === 'PushButton') el.autofocus = true;
+  return el;
+}
+
+// Makes the window's controls in `client`, before `before` (null: at the end); the letter
+// blocks go together into one layer, #blocks, where the first of them is.
+function makeWindow(doc, client, win, idOf, before, inputMaxLength) {
+  for (const el of client.querySelectorAll('[data-name], #blocks')) el.remove();
+  let blocks = null;
+  for (const c of win.controls) {
+    const el = makeControl(doc, c, idOf(c.name), inputMaxLength);
+    if (c.kind === 'Block') {
+      if (!blocks) {
+        blocks = doc.createElement('div');
+        blocks.id = 'blocks';
+        client.insertBefore(blocks, before);
+      }
+      blocks.append(el);
+    } else {
+      client.insertBefore(el, before);
+    }
+    layOutControl(el, c);
+  }
+}
+
+function sizeWindow(client, win) {
   client.style.width = px(win.client[2]);
   client.style.height = px(win.client[3]);
   setFont(client, win.font);
-  for (const c of win.controls) layOutControl(find(c), c);
 }
 
 export function layOut(doc, layout) {
   const $ = (id) => doc.getElementById(id);
 
-  // The letter blocks, one full block character each, in a column left of Picture1 of
-  // which each shows one step (a pixel of the ground between neighbours). Below the
-  // windowed controls, as every label is.
-  const blocks = $('blocks');
-  blocks.replaceChildren();
-  const block = (c) => {
-    const el = doc.createElement('div');
-    el.id = c.name;
-    el.className = 'block';
-    blocks.append(el);
-    return el;
-  };
-  layOutWindow($('Form1'), layout.main, (c) => (c.kind === 'Block' ? block(c) : $(c.name)));
+  // The main window's controls come before the page's own (the touch keys, the notice).
+  const form = $('Form1');
+  sizeWindow(form, layout.main);
+  makeWindow(doc, form, layout.main, (name) => name, form.firstElementChild, layout.inputMaxLength);
   doc.title = layout.main.caption;
 
   const about = $('frmAbout');
   about.querySelector('.title').textContent = layout.about.caption;
   const client = about.querySelector('.client');
-  layOutWindow(client, layout.about, (c) => client.querySelector(`[data-name="${c.name}"]`));
+  const mainNames = new Set(layout.main.controls.map((c) => c.name));
+  sizeWindow(client, layout.about);
+  makeWindow(doc, client, layout.about, (name) => (mainNames.has(name) ? `about${name}` : name), null, layout.inputMaxLength);
 
   $('msgbox').querySelector('.title').textContent = layout.title;
 }

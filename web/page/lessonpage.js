@@ -94,7 +94,7 @@ export async function startLessonPage(doc, { createModule }) {
     const length = Math.ceil(measure.measureText(glyphs).width) + layout.script[1];
     canvas.style.width = `${pane.rect[2]}px`;
     canvas.style.height = `${Math.max(length + 8, 24)}px`;
-    const drawn = new GlyphPane(canvas, { font: pane.font, origin: layout.script });
+    const drawn = new GlyphPane(canvas, { font: pane.font, origin: layout.script, turn: layout.turn });
     drawn.setScale(win.devicePixelRatio || 1);
     drawn.draw(glyphs);
   };

@@ -1,16 +1,18 @@
 // The glyph panes Picture1 and Picture2: each draws a glyph code string with Sorvane at
-// 48 px (36 pt), turned by 270 degrees so that the script runs from the top down, the top
+// 48 px (36 pt), turned as the run turns it (270 degrees) so that the script runs from the top down, the top
 // of the character cell at x = 50, y = 0, as the desktop's rotated font draws it. The
 // canvas has as many pixels as the pane shows on the screen (window scale times the
 // device's pixel ratio), so the script stays sharp; shaping keeps the font's contextual
 // alternates (calt) on.
 
 export class GlyphPane {
-  constructor(canvas, { font, origin }) {
+  // `turn`: the font's turn, counter-clockwise in degrees; the canvas turns the other way.
+  constructor(canvas, { font, origin, turn }) {
     this.canvas = canvas;
     this.ctx = canvas.getContext('2d');
     this.font = `${font.px}px "${font.face}"`;
     this.origin = origin;        // [x, y] in CSS pixels
+    this.rotation = ((360 - turn) * Math.PI) / 180;   // clockwise, in radians
     this.glyphs = '';
     this.setScale(1);
   }
@@ -45,9 +47,9 @@ export class GlyphPane {
       this.ascent = ctx.measureText(glyphs).fontBoundingBoxAscent;
     }
     const ascent = this.ascent;
-    // Turned a quarter clockwise about the pen: the line runs down, its cell to the left.
+    // Turned about the pen (a quarter clockwise): the line runs down, its cell to the left.
     ctx.translate(this.origin[0], this.origin[1]);
-    ctx.rotate(Math.PI / 2);
+    ctx.rotate(this.rotation);
     ctx.fillText(glyphs, 0, ascent);
   }
 }

@@ -25,7 +25,6 @@ const NO_MEMORY = '内存不足，无法读入文件。';
 // ([{ name, file }], or a promise of them).
 export async function startTutor(doc, { createModule, moduleOptions, lessons: listLessons, clock }) {
   const $ = (id) => doc.getElementById(id);
-  const input = $('txtInput');
   let tutor = null;
   // A file dropped on the window answers the Open File request of its own start.
   let dropped = null;
@@ -55,8 +54,10 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: li
   const layout = tutor.layout();
   const lessonList = listLessons(layout.lessons);
   layOut(doc, layout);
+  view.timer1Ms = layout.timer1Ms;
+  const input = $('txtInput');
   const paneControls = layout.main.controls.filter((c) => c.kind === 'GlyphPane');
-  for (const c of paneControls) panes.set(c.name, new GlyphPane($(c.name), { font: c.font, origin: layout.script }));
+  for (const c of paneControls) panes.set(c.name, new GlyphPane($(c.name), { font: c.font, origin: layout.script, turn: layout.turn }));
 
   // The start button works at once; the lesson list and the display font may still be
   // on their way (the panes draw again when the font is there).
@@ -110,7 +111,8 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: li
   // While a dialog is open it does nothing, as a click there would.
   doc.addEventListener('keydown', (e) => {
     if (e.isComposing || e.keyCode === 229) return;
-    const shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+    const bits = layout.shift;
+    const shift = (e.shiftKey ? bits.shift : 0) | (e.ctrlKey ? bits.ctrl : 0) | (e.altKey ? bits.alt : 0);
     if (!tutor.isStartKey(keyCodeOf(e, layout.keys), shift)) return;
     e.preventDefault();
     e.stopPropagation();
@@ -125,7 +127,7 @@ export async function startTutor(doc, { createModule, moduleOptions, lessons: li
     help.textContent = touch?.matches ? layout.touchHelp : deskHelp;
     about.show();
   });
-  wireInput(input, tutor, layout.keys);
+  wireInput(input, tutor, layout);
   noticeComposition(input, $('imeNotice'));
 
   const dropFile = async (file) => {

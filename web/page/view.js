@@ -23,8 +23,8 @@ export class PageView {
     this.messages = messages;
     this.requestFileHandler = requestFile;
     this.clock = clock;
-    this.input = this.$('txtInput');
     this.timer1 = null;          // interval id while Timer1 runs
+    this.timer1Ms = null;        // its interval, the run's (layout.timer1Ms)
     this.catchUp = null;         // { id, ms } while an early tick waits
     this.onTimer1 = () => {};
     this.onCatchUp = () => {};
@@ -53,6 +53,10 @@ export class PageView {
     this.panes.get(name).draw(glyphs);
   }
 
+  get input() {
+    return this.$('txtInput');
+  }
+
   // Setting the box's text is no typing: no input event follows a value set by script.
   setInputText(text) {
     this.input.value = text;
@@ -69,7 +73,7 @@ export class PageView {
 
   setTimer1(running) {
     clearInterval(this.timer1);
-    this.timer1 = running ? setInterval(() => this.onTimer1(), 1000) : null;
+    this.timer1 = running ? setInterval(() => this.onTimer1(), this.timer1Ms) : null;
   }
 
   setCatchUp(ms) {

@@ -22,6 +22,10 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
+#include "core/controls.h"
+
+using core::layout::Row;
+
 
 namespace {
 
@@ -75,8 +79,8 @@ int main(int argc, char **argv)
         QTextStream out(&list);
         for (const QString &word : args.mid(2)) {
             const QString codes = codesOf(word);
-            drawInto(form, form.Picture1, codes);
-            if (!form.Picture1->grab().toImage().save(dir.filePath(word + QStringLiteral(".png"))))
+            drawInto(form, form.control<Row::Picture1>(), codes);
+            if (!form.control<Row::Picture1>()->grab().toImage().save(dir.filePath(word + QStringLiteral(".png"))))
                 return 1;
             out << word << '\t' << codes << '\n';
         }
@@ -84,16 +88,16 @@ int main(int argc, char **argv)
     }
     if (args[0] == QLatin1String("--window")) {
         if (args.size() > 2) {
-            drawInto(form, form.Picture1, codesOf(args[2]));
-            form.lb1->setForeColor(controls::bgrColor(0x00C000));
+            drawInto(form, form.control<Row::Picture1>(), codesOf(args[2]));
+            form.control<Row::lb1>()->setForeColor(controls::bgrColor(0x00C000));
         }
         if (args.size() > 3) {
-            drawInto(form, form.Picture2, codesOf(args[3]));
+            drawInto(form, form.control<Row::Picture2>(), codesOf(args[3]));
             for (int p = 1; p <= args[3].size() && p <= 12; ++p) {
                 const bool right = p <= args[2].size() && args[2][p - 1] == args[3][p - 1];
                 form.letterBlock(p)->setForeColor(controls::bgrColor(right ? 0x00C000 : 0x0000FF));
             }
-            (args[3] == args[2] ? form.Image1 : form.Image2)->show();
+            (args[3] == args[2] ? form.control<Row::Image1>() : form.control<Row::Image2>())->show();
         }
         app.processEvents();
         if (!form.grab().toImage().save(args[1]))

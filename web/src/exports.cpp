@@ -103,8 +103,24 @@ std::string keys()
     return j + "}";
 }
 
+// What the page hands the run with a key: the shift bits, and the key code of a typed
+// character that has none of its own in a key event.
+std::string shiftBits()
+{
+    namespace mask = core::shiftmask;
+    return "{\"shift\":" + std::to_string(mask::kShift) + ",\"ctrl\":" + std::to_string(mask::kCtrl)
+           + ",\"alt\":" + std::to_string(mask::kAlt) + "}";
+}
+
+std::string charKeys()
+{
+    return "{\"apostrophe\":" + std::to_string(core::key::kApostrophe) + ",\"none\":" + std::to_string(core::key::kNoKey)
+           + "}";
+}
+
 // Both windows' tables, the fixed texts (with the usage help for touch screens), the pen
-// position of the script in a glyph pane, the run's keys and the lessons' folder.
+// position and the turn of the script in a glyph pane, the input box's length limit,
+// Timer1's interval, the run's keys and shift bits, and the lessons' folder.
 std::string describeLayout()
 {
     return "{\"title\":" + jsonString(core::kProgramTitle)
@@ -113,7 +129,11 @@ std::string describeLayout()
            + window(layout::kAboutCaption, layout::kAboutClient, layout::kDialogFont, layout::kAboutControls)
            + ",\"touchHelp\":" + jsonString(layout::kTouchHelpText)
            + ",\"script\":[" + std::to_string(layout::kScriptX) + "," + std::to_string(layout::kScriptY) + "]"
-           + ",\"keys\":" + keys() + ",\"lessons\":" + jsonString(core::kLessonsFolder) + "}";
+           + ",\"turn\":" + std::to_string(layout::kScriptTurnDegrees)
+           + ",\"inputMaxLength\":" + std::to_string(layout::kInputMaxLength)
+           + ",\"timer1Ms\":" + std::to_string(core::kTimer1IntervalMs) + ",\"keys\":" + keys()
+           + ",\"shift\":" + shiftBits() + ",\"charKeys\":" + charKeys()
+           + ",\"lessons\":" + jsonString(core::kLessonsFolder) + "}";
 }
 
 } // namespace

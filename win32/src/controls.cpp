@@ -2,6 +2,7 @@
 
 #include "glyphrun.h"
 #include "wide.h"
+#include "windowproc.h"
 
 #include <cmath>
 #include <memory>
@@ -13,25 +14,6 @@ namespace {
 constexpr wchar_t kLabelClass[] = L"TarnwickLabel";
 constexpr wchar_t kPictureClass[] = L"TarnwickPicture";
 constexpr wchar_t kPaneClass[] = L"TarnwickGlyphPane";
-
-template <class T>
-T *data(HWND hwnd)
-{
-    return reinterpret_cast<T *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
-template <class T>
-void attach(HWND hwnd, std::unique_ptr<T> d)
-{
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(d.release()));
-}
-
-template <class T>
-void detach(HWND hwnd)
-{
-    delete data<T>(hwnd);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-}
 
 // Paints through a bitmap of the client area, so a control never shows half drawn.
 template <class Paint>
@@ -73,11 +55,14 @@ struct Label
 {
     LabelStyle style;
     Backdrop *backdrop;
+
+    LRESULT handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    void paint(HWND hwnd, HDC dc, const RECT &rc) const;
 };
 
 void fitCaption(HWND hwnd)
 {
-    const Label *d = data<Label>(hwnd);
+    const Label *d = windowObject<Label>(hwnd);
     if (!d || !d->style.autoSize)
         return;
     const std::wstring text = windowText(hwnd);
@@ -97,29 +82,22 @@ void fitCaption(HWND hwnd)
     SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK labelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+void Label::paint(HWND hwnd, HDC dc, const RECT &rc) const
 {
-    const auto paint = [hwnd](HDC dc, const RECT &rc) {
-        Label *d = data<Label>(hwnd);
-        if (d->backdrop)
-            d->backdrop->paintBehind(hwnd, dc);
-        const std::wstring text = windowText(hwnd);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, d->style.fore);
-        HGDIOBJ old = SelectObject(dc, d->style.font);
-        RECT r = rc;
-        DrawTextW(dc, text.c_str(), int(text.size()), &r, d->style.align | DT_NOPREFIX | DT_WORDBREAK);
-        SelectObject(dc, old);
-    };
+    if (backdrop)
+        backdrop->paintBehind(hwnd, dc);
+    const std::wstring text = windowText(hwnd);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, style.fore);
+    HGDIOBJ old = SelectObject(dc, style.font);
+    RECT r = rc;
+    DrawTextW(dc, text.c_str(), int(text.size()), &r, style.align | DT_NOPREFIX | DT_WORDBREAK);
+    SelectObject(dc, old);
+}
+
+LRESULT Label::handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
     switch (msg) {
-    case WM_NCCREATE: {
-        const auto *cs = reinterpret_cast<const CREATESTRUCTW *>(lp);
-        attach(hwnd, std::unique_ptr<Label>(static_cast<Label *>(cs->lpCreateParams)));
-        break;
-    }
-    case WM_NCDESTROY:
-        detach<Label>(hwnd);
-        break;
     case WM_SETTEXT: {
         const LRESULT r = DefWindowProcW(hwnd, msg, wp, lp);
         fitCaption(hwnd);
@@ -129,11 +107,11 @@ LRESULT CALLBACK labelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_NCHITTEST:
         return HTTRANSPARENT;   // labels take no clicks
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(data<Label>(hwnd)->style.font);
+        return reinterpret_cast<LRESULT>(style.font);
     case WM_ERASEBKGND:
         return 1;
     default:
-        if (handlePaint(hwnd, msg, wp, paint))
+        if (handlePaint(hwnd, msg, wp, [this, hwnd](HDC dc, const RECT &rc) { paint(hwnd, dc, rc); }))
             return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
@@ -146,66 +124,72 @@ struct Picture
     HBITMAP bitmap;
     bool clickable;
     bool pressed = false;
+
+    LRESULT handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    void paint(HDC dc, const RECT &rc) const;
+    // A click is a press and a release over the picture.
+    void press(HWND hwnd);
+    void release(HWND hwnd, LPARAM at);
 };
 
-LRESULT CALLBACK pictureProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+void Picture::paint(HDC dc, const RECT &rc) const
 {
-    const auto paint = [hwnd](HDC dc, const RECT &rc) {
-        Picture *d = data<Picture>(hwnd);
-        BITMAP bm{};
-        GetObjectW(d->bitmap, sizeof bm, &bm);
-        HDC src = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(src, d->bitmap);
-        // Scaled by a whole factor, pixels stay sharp; by any other, they are averaged.
-        const bool whole = bm.bmWidth > 0 && rc.right % bm.bmWidth == 0 && rc.bottom % bm.bmHeight == 0;
-        SetStretchBltMode(dc, whole ? COLORONCOLOR : HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, 0, 0, rc.right, rc.bottom, src, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
-        SelectObject(src, old);
-        DeleteDC(src);
-    };
-    Picture *d = data<Picture>(hwnd);
+    BITMAP bm{};
+    GetObjectW(bitmap, sizeof bm, &bm);
+    HDC src = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(src, bitmap);
+    // Scaled by a whole factor, pixels stay sharp; by any other, they are averaged.
+    const bool whole = bm.bmWidth > 0 && rc.right % bm.bmWidth == 0 && rc.bottom % bm.bmHeight == 0;
+    SetStretchBltMode(dc, whole ? COLORONCOLOR : HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchBlt(dc, 0, 0, rc.right, rc.bottom, src, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
+    SelectObject(src, old);
+    DeleteDC(src);
+}
+
+void Picture::press(HWND hwnd)
+{
+    if (!clickable)
+        return;
+    pressed = true;
+    SetCapture(hwnd);
+}
+
+void Picture::release(HWND hwnd, LPARAM lp)
+{
+    if (!pressed)
+        return;
+    pressed = false;
+    ReleaseCapture();
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    const POINT at{short(LOWORD(lp)), short(HIWORD(lp))};
+    if (PtInRect(&rc, at))
+        SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), kClicked),
+                     reinterpret_cast<LPARAM>(hwnd));
+}
+
+LRESULT Picture::handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
     switch (msg) {
-    case WM_NCCREATE: {
-        const auto *cs = reinterpret_cast<const CREATESTRUCTW *>(lp);
-        attach(hwnd, std::unique_ptr<Picture>(static_cast<Picture *>(cs->lpCreateParams)));
-        break;
-    }
-    case WM_NCDESTROY:
-        detach<Picture>(hwnd);
-        break;
     case WM_SETCURSOR:
-        if (d && d->clickable) {
-            SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_HAND)));
-            return TRUE;
-        }
-        break;
+        if (!clickable)
+            break;
+        SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_HAND)));
+        return TRUE;
     case WM_LBUTTONDOWN:
-        if (d && d->clickable) {
-            d->pressed = true;
-            SetCapture(hwnd);
-        }
+        press(hwnd);
         return 0;
     case WM_LBUTTONUP:
-        if (d && d->pressed) {
-            d->pressed = false;
-            ReleaseCapture();
-            RECT rc;
-            GetClientRect(hwnd, &rc);
-            const POINT at{short(LOWORD(lp)), short(HIWORD(lp))};
-            if (PtInRect(&rc, at))
-                SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), kClicked),
-                             reinterpret_cast<LPARAM>(hwnd));
-        }
+        release(hwnd, lp);
         return 0;
     case WM_CAPTURECHANGED:
-        if (d)
-            d->pressed = false;
+        pressed = false;
         return 0;
     case WM_ERASEBKGND:
         return 1;
     default:
-        if (handlePaint(hwnd, msg, wp, paint))
+        if (handlePaint(hwnd, msg, wp, [this](HDC dc, const RECT &rc) { paint(dc, rc); }))
             return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
@@ -220,34 +204,30 @@ struct Pane
     bool tableMatches = false;
     POINT baseline{};   // from the top of the character cell to the baseline, turned with the text
     int emPixels = 0;   // the font's em
+
+    LRESULT handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    void paint(HWND hwnd, HDC dc, const RECT &rc) const;
 };
 
-LRESULT CALLBACK paneProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+void Pane::paint(HWND hwnd, HDC dc, const RECT &rc) const
 {
-    const auto paint = [hwnd](HDC dc, const RECT &rc) {
-        Pane *d = data<Pane>(hwnd);
-        FillRect(dc, &rc, GetSysColorBrush(COLOR_WINDOW));
-        if (!d->font)
-            return;
-        const std::wstring text = windowText(hwnd);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        // The pen is the top of the character cell; the baseline lies the font's
-        // typographic ascent below it (see setGlyphPaneFont).
-        SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
-        HGDIOBJ old = SelectObject(dc, d->font);
-        glyphs::draw(dc, d->x + d->baseline.x, d->y + d->baseline.y, u16(text), d->tableMatches, d->emPixels);
-        SelectObject(dc, old);
-    };
+    FillRect(dc, &rc, GetSysColorBrush(COLOR_WINDOW));
+    if (!font)
+        return;
+    const std::wstring text = windowText(hwnd);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    // The pen is the top of the character cell; the baseline lies the font's
+    // typographic ascent below it (see setGlyphPaneFont).
+    SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
+    HGDIOBJ old = SelectObject(dc, font);
+    glyphs::draw(dc, x + baseline.x, y + baseline.y, u16(text), tableMatches, emPixels);
+    SelectObject(dc, old);
+}
+
+LRESULT Pane::handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
     switch (msg) {
-    case WM_NCCREATE: {
-        const auto *cs = reinterpret_cast<const CREATESTRUCTW *>(lp);
-        attach(hwnd, std::unique_ptr<Pane>(static_cast<Pane *>(cs->lpCreateParams)));
-        break;
-    }
-    case WM_NCDESTROY:
-        detach<Pane>(hwnd);
-        break;
     case WM_SETTEXT: {
         // The pane shows its new text at once, as printing into it does.
         const LRESULT r = DefWindowProcW(hwnd, msg, wp, lp);
@@ -260,7 +240,7 @@ LRESULT CALLBACK paneProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_ERASEBKGND:
         return 1;
     default:
-        if (handlePaint(hwnd, msg, wp, paint))
+        if (handlePaint(hwnd, msg, wp, [this, hwnd](HDC dc, const RECT &rc) { paint(hwnd, dc, rc); }))
             return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
@@ -289,9 +269,9 @@ HWND createChild(const wchar_t *cls, HWND parent, int id, const RECT &r, const s
 
 void registerClasses(HINSTANCE instance)
 {
-    registerClass(instance, kLabelClass, labelProc);
-    registerClass(instance, kPictureClass, pictureProc);
-    registerClass(instance, kPaneClass, paneProc);
+    registerClass(instance, kLabelClass, windowProc<Label, Owner::Window>());
+    registerClass(instance, kPictureClass, windowProc<Picture, Owner::Window>());
+    registerClass(instance, kPaneClass, windowProc<Pane, Owner::Window>());
 }
 
 HWND createLabel(HWND parent, int id, const RECT &r, const std::wstring &caption, const LabelStyle &style,
@@ -304,16 +284,10 @@ HWND createLabel(HWND parent, int id, const RECT &r, const std::wstring &caption
 
 void setLabelColour(HWND label, COLORREF fore)
 {
-    if (Label *d = data<Label>(label); d && d->style.fore != fore) {
+    if (Label *d = windowObject<Label>(label); d && d->style.fore != fore) {
         d->style.fore = fore;
         InvalidateRect(label, nullptr, FALSE);
     }
-}
-
-COLORREF labelColour(HWND label)
-{
-    const Label *d = data<Label>(label);
-    return d ? d->style.fore : CLR_INVALID;
 }
 
 HWND createPicture(HWND parent, int id, const RECT &r, HBITMAP bitmap, bool clickable)
@@ -328,7 +302,7 @@ HWND createGlyphPane(HWND parent, int id, const RECT &r, int x, int y)
 
 void setGlyphPaneFont(HWND pane, HFONT font)
 {
-    Pane *d = data<Pane>(pane);
+    Pane *d = windowObject<Pane>(pane);
     if (!d)
         return;
     d->font = font;

@@ -37,7 +37,6 @@ struct LabelStyle
 HWND createLabel(HWND parent, int id, const RECT &r, const std::wstring &caption, const LabelStyle &style,
                  Backdrop *backdrop);
 void setLabelColour(HWND label, COLORREF fore);
-COLORREF labelColour(HWND label);
 
 // A picture at `size` (scaled from its own), clickable or not.
 HWND createPicture(HWND parent, int id, const RECT &r, HBITMAP bitmap, bool clickable);

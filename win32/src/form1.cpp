@@ -55,7 +55,7 @@ Form1::Form1(HINSTANCE instance, core::Services &services, bool endsProgram)
         controls::registerClasses(instance);
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = formProc;
+        wc.lpfnWndProc = windowProc<Form1, Owner::Caller>();
         wc.hInstance = instance;
         wc.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_TARNWICK), IMAGE_ICON,
                                                  GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
@@ -102,8 +102,9 @@ void Form1::createControls()
     const int scriptX = m_screen.scaled(layout::kScriptX), scriptY = m_screen.scaled(layout::kScriptY);
     // In the table's order, which makes the windowed controls (the panes and the input
     // box) first: a child made earlier lies above the ones made later.
-    for (const layout::Control &c : layout::kMainControls) {
-        const int id = controlId(c.name);
+    for (std::size_t i = 0; i < layout::kMainControls.size(); ++i) {
+        const layout::Control &c = layout::kMainControls[i];
+        const int id = controlId(layout::Row(i));
         const RECT r = m_screen.rect(c.rect);
         switch (c.kind) {
         case layout::Kind::GlyphPane:
@@ -139,6 +140,7 @@ void Form1::createInput(const layout::Control &c, int id)
                               m_instance, nullptr);
     HFONT inputFont = m_fonts.of(c.font);
     SendMessageW(m_input, WM_SETFONT, reinterpret_cast<WPARAM>(inputFont), FALSE);
+    SendMessageW(m_input, EM_SETLIMITTEXT, WPARAM(layout::kInputMaxLength), 0);
     {
         // One line of text, centred in the box's field.
         HDC dc = GetDC(m_input);
@@ -153,7 +155,7 @@ void Form1::createInput(const layout::Control &c, int id)
     }
     // Letters as typed, whatever input method is on for the rest of the system.
     ImmAssociateContext(m_input, nullptr);
-    SetWindowLongPtrW(m_input, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    setWindowObject(m_input, this);
     m_editProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(m_input, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(inputProc)));
 }
@@ -162,12 +164,21 @@ void Form1::Form_Load()
 {
     // The rotated font of both panes, from Picture1's font, turned by 270 degrees.
     RotFont = std::make_unique<CLogFont>();
-    const core::StdFont pane(*layout::find(layout::kMainControls, layout::controlName(core::Pane::Picture1))->font);
+    const core::StdFont pane(*layout::control(layout::Row::Picture1).font);
     RotFont->setLogFont(&pane);
-    RotFont->setRotation(270.0f);
-    controls::setGlyphPaneFont(control(kPicture1), RotFont->Handle());
-    controls::setGlyphPaneFont(control(kPicture2), RotFont->Handle());
+    RotFont->setRotation(float(layout::kScriptTurnDegrees));
+    for (core::Pane p : {core::Pane::Picture1, core::Pane::Picture2})
+        controls::setGlyphPaneFont(control(layout::row(p)), RotFont->Handle());
     m_run.Form_Load();
+}
+
+void Form1::drawBackdrop(HDC dc, int x, int y, const RECT &from) const
+{
+    HDC src = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(src, m_backdrop);
+    BitBlt(dc, x, y, from.right - from.left, from.bottom - from.top, src, from.left, from.top, SRCCOPY);
+    SelectObject(src, old);
+    DeleteDC(src);
 }
 
 void Form1::paintBehind(HWND child, HDC dc)
@@ -175,37 +186,19 @@ void Form1::paintBehind(HWND child, HDC dc)
     RECT rc;
     GetClientRect(child, &rc);
     MapWindowPoints(child, m_hwnd, reinterpret_cast<POINT *>(&rc), 2);
-    HDC src = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(src, m_backdrop);
-    BitBlt(dc, 0, 0, rc.right - rc.left, rc.bottom - rc.top, src, rc.left, rc.top, SRCCOPY);
-    SelectObject(src, old);
-    DeleteDC(src);
+    drawBackdrop(dc, 0, 0, rc);
 }
 
-LRESULT CALLBACK Form1::formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    if (msg == WM_NCCREATE) {
-        auto *self = static_cast<Form1 *>(reinterpret_cast<CREATESTRUCTW *>(lp)->lpCreateParams);
-        self->m_hwnd = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto *self = reinterpret_cast<Form1 *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    return self ? self->handle(msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-LRESULT Form1::handle(UINT msg, WPARAM wp, LPARAM lp)
+LRESULT Form1::handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     switch (msg) {
+    case WM_NCCREATE:
+        m_hwnd = hwnd;
+        break;
     case WM_ERASEBKGND:
         return 1;
     case WM_ACTIVATE:
-        // A top-level window that is not a dialog keeps its focused control itself: a
-        // message box, the About window, the Open dialog or another program takes the
-        // keyboard away, and WM_SETFOCUS gives it back when the window is active again.
-        if (LOWORD(wp) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            m_focusedChild = focus && IsChild(m_hwnd, focus) ? focus : nullptr;
-        }
+        onActivate(wp);
         break;   // activated, DefWindowProc gives the focus to the window: WM_SETFOCUS
     case WM_SETFOCUS:
         restoreFocus();
@@ -215,69 +208,91 @@ LRESULT Form1::handle(UINT msg, WPARAM wp, LPARAM lp)
         if (formKeyDown(wp))
             return 0;
         break;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(m_hwnd, &ps);
-        HDC src = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(src, m_backdrop);
-        const RECT &r = ps.rcPaint;
-        BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, src, r.left, r.top, SRCCOPY);
-        SelectObject(src, old);
-        DeleteDC(src);
-        EndPaint(m_hwnd, &ps);
+    case WM_PAINT:
+        onPaint();
         return 0;
-    }
-    case WM_COMMAND: {
-        const int id = LOWORD(wp);
-        const int code = HIWORD(wp);
-        if (id == kTxtInput && code == EN_CHANGE && !m_settingInput) {
-            m_run.txtInput_Change(u16(windowText(m_input)));
+    case WM_COMMAND:
+        if (onCommand(LOWORD(wp), HIWORD(wp)))
             return 0;
-        }
-        if (id == kImgStart && code == controls::kClicked) {
-            m_run.ImgStart_Click();
-            return 0;
-        }
-        if (id == kImgAbout && code == controls::kClicked) {
-            ImgAbout_Click();
-            return 0;
-        }
         break;
-    }
     case WM_TIMER:
-        if (wp == kTimer1) {
-            m_run.Timer1_Timer();
+        if (onTimer(wp))
             return 0;
-        }
-        if (wp == kCatchUp) {
-            KillTimer(m_hwnd, kCatchUp);
-            m_catchUpMs = 0;
-            m_run.clockCatchUp();
-            return 0;
-        }
         break;
     case WM_DESTROY:
-        KillTimer(m_hwnd, kTimer1);
-        KillTimer(m_hwnd, kCatchUp);
-        if (m_endsProgram)
-            PostQuitMessage(0);
+        onDestroy();
         break;
-    case WM_NCDESTROY: {
-        HWND hwnd = m_hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    case WM_NCDESTROY:
         m_hwnd = nullptr;
-        return DefWindowProcW(hwnd, msg, wp, lp);
-    }
+        break;
     default:
         break;
     }
-    return DefWindowProcW(m_hwnd, msg, wp, lp);
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+void Form1::onActivate(WPARAM wp)
+{
+    // A top-level window that is not a dialog keeps its focused control itself: a
+    // message box, the About window, the Open dialog or another program takes the
+    // keyboard away, and WM_SETFOCUS gives it back when the window is active again.
+    if (LOWORD(wp) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        m_focusedChild = focus && IsChild(m_hwnd, focus) ? focus : nullptr;
+    }
+}
+
+void Form1::onPaint()
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(m_hwnd, &ps);
+    drawBackdrop(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint);
+    EndPaint(m_hwnd, &ps);
+}
+
+bool Form1::onCommand(int id, int code)
+{
+    if (id == controlId(layout::Row::txtInput) && code == EN_CHANGE && !m_settingInput) {
+        m_run.txtInput_Change(u16(windowText(m_input)));
+        return true;
+    }
+    if (id == controlId(layout::Row::ImgStart) && code == controls::kClicked) {
+        m_run.ImgStart_Click();
+        return true;
+    }
+    if (id == controlId(layout::Row::ImgAbout) && code == controls::kClicked) {
+        ImgAbout_Click();
+        return true;
+    }
+    return false;
+}
+
+bool Form1::onTimer(UINT_PTR id)
+{
+    if (id == kTimer1) {
+        m_run.Timer1_Timer();
+        return true;
+    }
+    if (id == kCatchUp) {
+        KillTimer(m_hwnd, kCatchUp);
+        m_catchUpMs = 0;
+        m_run.clockCatchUp();
+        return true;
+    }
+    return false;
+}
+
+void Form1::onDestroy()
+{
+    KillTimer(m_hwnd, kTimer1);
+    KillTimer(m_hwnd, kCatchUp);
+    if (m_endsProgram)
+        PostQuitMessage(0);
 }
 
 LRESULT CALLBACK Form1::inputProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
-    auto *self = reinterpret_cast<Form1 *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    return self->handleInput(msg, wp, lp);
+    return windowObject<Form1>(hwnd)->handleInput(msg, wp, lp);
 }
 
 int Form1::shiftState()
@@ -332,12 +347,12 @@ LRESULT Form1::handleInput(UINT msg, WPARAM wp, LPARAM lp)
 
 void Form1::setCaption(core::Caption label, const std::u16string &text)
 {
-    SetWindowTextW(namedControl(layout::controlName(label)), wide(text).c_str());
+    SetWindowTextW(control(layout::row(label)), wide(text).c_str());
 }
 
 void Form1::setLabelVisible(core::Caption label, bool visible)
 {
-    ShowWindow(namedControl(layout::controlName(label)), visible ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(control(layout::row(label)), visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void Form1::setBlockColour(int p, std::uint32_t bgr)
@@ -348,12 +363,12 @@ void Form1::setBlockColour(int p, std::uint32_t bgr)
 
 void Form1::setMarkVisible(core::Mark mark, bool visible)
 {
-    ShowWindow(namedControl(layout::controlName(mark)), visible ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(control(layout::row(mark)), visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void Form1::drawScript(core::Pane pane, const std::u16string &glyphs)
 {
-    SetWindowTextW(namedControl(layout::controlName(pane)), wide(glyphs).c_str());
+    SetWindowTextW(control(layout::row(pane)), wide(glyphs).c_str());
 }
 
 void Form1::setInputText(const std::u16string &text)
@@ -382,7 +397,7 @@ void Form1::setTimer1(bool running)
 {
     m_timer1 = running;
     if (running)
-        SetTimer(m_hwnd, kTimer1, 1000, nullptr);   // again from now when it runs
+        SetTimer(m_hwnd, kTimer1, UINT(core::kTimer1IntervalMs), nullptr);   // again from now when it runs
     else
         KillTimer(m_hwnd, kTimer1);
 }

@@ -8,6 +8,7 @@
 #include "core/practicerun.h"
 #include "screen.h"
 #include "tablecontrols.h"
+#include "windowproc.h"
 
 #include <windows.h>
 
@@ -19,25 +20,9 @@
 
 namespace win32 {
 
-// The child windows' ids; the letter blocks lb1..lb12 are kBlockIds + 1 .. + 12.
-enum ControlId : int
-{
-    kPicture2 = 10, kTxtInput, kPicture1, kLabel2, kImage1, kImage2, kImgAbout, kImgStart,
-    kLbtime, kLbshudu, kLbZql, kLblianxi, kLabel1,
-    kBlockIds = 100
-};
-
-// The main window's controls by their names in the core's table (core::layout::kMainControls).
-inline constexpr table::IdByName kControlIds[] = {
-    {"Picture2", kPicture2}, {"txtInput", kTxtInput}, {"Picture1", kPicture1}, {"Label2", kLabel2},
-    {"Image1", kImage1}, {"Image2", kImage2}, {"ImgAbout", kImgAbout}, {"ImgStart", kImgStart},
-    {"lbtime", kLbtime}, {"lbshudu", kLbshudu}, {"lbZql", kLbZql}, {"lblianxi", kLblianxi}, {"Label1", kLabel1},
-    {"lb1", kBlockIds + 1}, {"lb2", kBlockIds + 2}, {"lb3", kBlockIds + 3}, {"lb4", kBlockIds + 4},
-    {"lb5", kBlockIds + 5}, {"lb6", kBlockIds + 6}, {"lb7", kBlockIds + 7}, {"lb8", kBlockIds + 8},
-    {"lb9", kBlockIds + 9}, {"lb10", kBlockIds + 10}, {"lb11", kBlockIds + 11}, {"lb12", kBlockIds + 12},
-};
-constexpr int controlId(std::string_view name) { return table::idOf(kControlIds, name); }
-static_assert(table::numbersEvery(core::layout::kMainControls, kControlIds));
+// The child windows' ids: each control's row of core::layout::kMainControls, from kFirstControlId on.
+inline constexpr int kFirstControlId = 10;
+constexpr int controlId(core::layout::Row r) { return kFirstControlId + int(core::layout::index(r)); }
 
 class Form1 : public core::View, private controls::Backdrop
 {
@@ -50,13 +35,11 @@ public:
     Form1 &operator=(const Form1 &) = delete;
 
     HWND hwnd() const { return m_hwnd; }
-    HWND control(int id) const { return GetDlgItem(m_hwnd, id); }
-    HWND block(int p) const { return control(kBlockIds + p); }
+    HWND control(core::layout::Row r) const { return GetDlgItem(m_hwnd, controlId(r)); }
+    HWND block(int p) const { return core::layout::isBlock(p) ? control(core::layout::blockRow(p)) : nullptr; }
     core::PracticeRun &practice() { return m_run; }
-    const Screen &screen() const { return m_screen; }
-    CLogFont &rotFont() { return *RotFont; }
     // Timer1 and the catch-up of an early tick, as last set (SetTimer has no getter).
-    bool isTimer1Running() const { return m_timer1; }
+    bool timer1Set() const { return m_timer1; }
     int catchUpMs() const { return m_catchUpMs; }
 
     // Timer ids of Timer1 and of the catch-up (WM_TIMER on the main window).
@@ -77,10 +60,18 @@ public:
     void requestFile(const core::OpenFileRequest &request) override;
 
 private:
-    static LRESULT CALLBACK formProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    friend struct Dispatch<Form1>;
     static LRESULT CALLBACK inputProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
+    // The window's messages (its procedure: windowproc.h), each kind by a handler of its own.
+    LRESULT handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    void onActivate(WPARAM wp);
+    void onPaint();
+    bool onCommand(int id, int code);
+    bool onTimer(UINT_PTR id);
+    void onDestroy();
     LRESULT handleInput(UINT msg, WPARAM wp, LPARAM lp);
+    // Copies the background picture's part `from` to (x, y) of `dc`.
+    void drawBackdrop(HDC dc, int x, int y, const RECT &from) const;
     // A key down wherever the window has the keyboard, seen by the run before the
     // control: true when the run swallowed it (Ctrl+O).
     bool formKeyDown(WPARAM wp);
@@ -92,7 +83,6 @@ private:
     void restoreFocus();
     void Form_Load();
     void ImgAbout_Click();
-    HWND namedControl(std::string_view name) const { return control(controlId(name)); }
 
     HINSTANCE m_instance;
     Screen m_screen;

@@ -5,6 +5,7 @@
 #include "resources.h"
 #include "tablecontrols.h"
 #include "wide.h"
+#include "windowproc.h"
 
 #include <utility>
 #include <vector>
@@ -21,19 +22,13 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 struct State
 {
     State(HINSTANCE instance, const Screen &screen) : instance(instance), screen(&screen), fonts(screen, layout::kDialogFont) {}
+    INT_PTR handle(HWND dialog, UINT msg, WPARAM wp, LPARAM lp);
     HINSTANCE instance;
     const Screen *screen;
     table::Fonts fonts;
     std::vector<HBITMAP> pictures;
     HICON icons[2] = {};
 };
-
-// The dialog's controls by their names in the core's table (core::layout::kAboutControls).
-constexpr table::IdByName kIds[] = {
-    {"cmdOK", IDOK}, {"Label2", kLabel2}, {"Label1", kLabel1}, {"Image1", kImage1},
-    {"lblDescription", kLblDescription},
-};
-static_assert(table::numbersEvery(layout::kAboutControls, kIds));
 
 HWND child(HWND dialog, const wchar_t *cls, const layout::Control &c, DWORD style, int id, const RECT &r,
            HFONT font)
@@ -67,8 +62,9 @@ void build(HWND dialog, State &s)
     SendMessageW(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(s.icons[0]));
     SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(s.icons[1]));
 
-    for (const layout::Control &c : layout::kAboutControls) {
-        const int id = table::idOf(kIds, c.name);
+    for (std::size_t i = 0; i < layout::kAboutControls.size(); ++i) {
+        const layout::Control &c = layout::kAboutControls[i];
+        const int id = controlId(layout::AboutRow(i));
         const RECT r = screen.rect(c.rect);
         switch (c.kind) {
         case layout::Kind::PushButton:
@@ -83,7 +79,7 @@ void build(HWND dialog, State &s)
         case layout::Kind::Image:
         case layout::Kind::Button:
             s.pictures.push_back(table::loadPicture(s.instance, c.picture));
-            table::createPicture(dialog, id, c, s.pictures.back(), screen, kImage1Frame);
+            table::createPicture(dialog, id, c, s.pictures.back(), screen, kImageFrameId);
             break;
         case layout::Kind::GlyphPane:
         case layout::Kind::TextBox:
@@ -93,12 +89,11 @@ void build(HWND dialog, State &s)
     }
 }
 
-INT_PTR CALLBACK dialogProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp)
+INT_PTR State::handle(HWND dialog, UINT msg, WPARAM wp, LPARAM)
 {
     switch (msg) {
     case WM_INITDIALOG:
-        SetWindowLongPtrW(dialog, GWLP_USERDATA, lp);
-        build(dialog, *reinterpret_cast<State *>(lp));
+        build(dialog, *this);
         return FALSE;   // the focus is set: on 好
     case WM_COMMAND:
         if (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL) {
@@ -133,8 +128,8 @@ void show(HINSTANCE instance, HWND owner, const Screen &screen)
 {
     State state(instance, screen);
     const std::vector<DWORD> dialog = emptyTemplate();
-    DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE *>(dialog.data()), owner, dialogProc,
-                            reinterpret_cast<LPARAM>(&state));
+    DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE *>(dialog.data()), owner,
+                            dialogProc<State>(), reinterpret_cast<LPARAM>(&state));
     for (HBITMAP b : state.pictures)
         DeleteObject(b);
     for (HICON i : state.icons)

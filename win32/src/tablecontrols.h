@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <span>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,27 +36,6 @@ HWND createPicture(HWND parent, int id, const Control &c, HBITMAP bitmap, const 
 DWORD stateStyle(const Control &c);
 // Hides or disables a control made visible and enabled, as the table starts it.
 void applyState(HWND hwnd, const Control &c);
-
-// A window's numbering of its controls by their names in the table.
-using IdByName = std::pair<std::string_view, int>;
-template <std::size_t N>
-constexpr int idOf(const IdByName (&ids)[N], std::string_view name)
-{
-    for (const IdByName &entry : ids)
-        if (entry.first == name)
-            return entry.second;
-    return 0;
-}
-
-// True when `ids` numbers every control of `table`.
-template <std::size_t N>
-constexpr bool numbersEvery(std::span<const Control> table, const IdByName (&ids)[N])
-{
-    for (const Control &c : table)
-        if (!idOf(ids, c.name))
-            return false;
-    return true;
-}
 
 // The fonts of a window's controls: each made once for all the controls that share it,
 // deleted with the window. A control without a font of its own takes the window's.

@@ -73,7 +73,7 @@ TEST(OpenFileDialog, OpensInTheProgramFolderWithThePracticeFilter)
 TEST(InputBox, HasNoInputMethod)
 {
     win32test::Win32Driver driver(freshFolder());
-    EXPECT_EQ(ImmGetContext(driver.form().control(win32::kTxtInput)), nullptr);
+    EXPECT_EQ(ImmGetContext(driver.form().control(core::layout::Row::txtInput)), nullptr);
 }
 
 // Whether a key's character is swallowed is decided by that key: a letter pressed while
@@ -84,7 +84,7 @@ TEST(InputBox, ALetterWhileAnArrowIsHeldIsTyped)
     driver.writeFile("a.txt", "manju\r\n");
     driver.clickStart(driver.pathOf("a.txt"));
     driver.typeChar(u'm');
-    HWND input = driver.form().control(win32::kTxtInput);
+    HWND input = driver.form().control(core::layout::Row::txtInput);
     for (UINT arrow : {VK_LEFT, VK_DOWN}) {
         const LPARAM scan = LPARAM(MapVirtualKeyW(arrow, MAPVK_VK_TO_VSC)) << 16;
         PostMessageW(input, WM_KEYDOWN, arrow, 1 | scan);   // held: no key up yet
@@ -127,10 +127,11 @@ TEST(MainWindow, EachControlShowsItsTablesFont)
         return lf;
     };
     int checked = 0;
-    for (const layout::Control &c : layout::kMainControls) {
+    for (std::size_t i = 0; i < layout::kMainControls.size(); ++i) {
+        const layout::Control &c = layout::kMainControls[i];
         if (c.kind != layout::Kind::Label && c.kind != layout::Kind::Block && c.kind != layout::Kind::TextBox)
             continue;
-        HWND hwnd = driver.form().control(win32::controlId(c.name));
+        HWND hwnd = driver.form().control(layout::Row(i));
         const auto shown = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
         ASSERT_TRUE(shown) << c.name;
         HFONT expected = screen.createFont(c.font ? *c.font : layout::kWindowFont);
@@ -164,14 +165,14 @@ TEST(AboutWindow, IsModalAndClosesWithItsButton)
         HWND focus = GetFocus();
         seen.push_back({IsWindowEnabled(GetWindow(dialog, GW_OWNER)) != FALSE, win32::windowText(dialog),
                         win32::windowText(GetDlgItem(dialog, IDOK)),
-                        win32::windowText(GetDlgItem(dialog, win32::frmAbout::kLabel1)),
+                        win32::windowText(GetDlgItem(dialog, win32::frmAbout::controlId(core::layout::AboutRow::Label1))),
                         focus ? win32::windowText(focus) : L""});
         PostMessageW(focus, WM_KEYDOWN, closeKey, 0);
     };
-    driver.click(driver.form().control(win32::kImgAbout));
+    driver.click(driver.form().control(core::layout::Row::ImgAbout));
     ASSERT_EQ(seen.size(), 1u);
     closeKey = VK_ESCAPE;
-    driver.click(driver.form().control(win32::kImgAbout));
+    driver.click(driver.form().control(core::layout::Row::ImgAbout));
     ASSERT_EQ(seen.size(), 2u);
     for (const Seen &s : seen) {
         EXPECT_FALSE(s.mainEnabled);

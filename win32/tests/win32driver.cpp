@@ -202,7 +202,7 @@ void Win32Driver::click(HWND control)
 
 void Win32Driver::key(UINT vk, bool shift, bool ctrl)
 {
-    HWND input = m_form->control(win32::kTxtInput);
+    HWND input = m_form->control(core::layout::Row::txtInput);
     if (ctrl) {
         // Wherever the keyboard is: the input box during a run, the window before it.
         HWND focus = GetFocus();
@@ -235,7 +235,7 @@ void Win32Driver::writeFile(const std::string &name, const std::string &bytes)
 void Win32Driver::clickStart(const std::u16string &path)
 {
     m_answer = win32::wide(path);
-    click(m_form->control(win32::kImgStart));
+    click(m_form->control(core::layout::Row::ImgStart));
 }
 
 void Win32Driver::pressOpenKey(const std::u16string &path)
@@ -247,7 +247,7 @@ void Win32Driver::pressOpenKey(const std::u16string &path)
 void Win32Driver::typeChar(char16_t c)
 {
     // Keys reach only an enabled box.
-    if (!IsWindowEnabled(m_form->control(win32::kTxtInput)))
+    if (!IsWindowEnabled(m_form->control(core::layout::Row::txtInput)))
         return;
     const SHORT scan = VkKeyScanW(wchar_t(c));
     if (scan == -1)
@@ -257,7 +257,7 @@ void Win32Driver::typeChar(char16_t c)
 
 void Win32Driver::pressKey(int keyCode)
 {
-    if (!IsWindowEnabled(m_form->control(win32::kTxtInput)))
+    if (!IsWindowEnabled(m_form->control(core::layout::Row::txtInput)))
         return;
     key(UINT(keyCode));
 }
@@ -300,22 +300,22 @@ script::ViewState Win32Driver::state()
 {
     using win32::windowText;
     script::ViewState s;
-    const auto text = [this](int id) { return win32::u16(windowText(m_form->control(id))); };
-    s.lbtime = text(win32::kLbtime);
-    s.lbshudu = text(win32::kLbshudu);
-    s.lbZql = text(win32::kLbZql);
-    s.Label1 = text(win32::kLabel1);
-    s.lblianxi = text(win32::kLblianxi);
-    s.label1Visible = IsWindowVisible(m_form->control(win32::kLabel1));
+    const auto text = [this](core::layout::Row r) { return win32::u16(windowText(m_form->control(r))); };
+    s.lbtime = text(core::layout::Row::lbtime);
+    s.lbshudu = text(core::layout::Row::lbshudu);
+    s.lbZql = text(core::layout::Row::lbZql);
+    s.Label1 = text(core::layout::Row::Label1);
+    s.lblianxi = text(core::layout::Row::lblianxi);
+    s.label1Visible = IsWindowVisible(m_form->control(core::layout::Row::Label1));
     for (int p = 1; p <= 12; ++p)
         s.blocks[std::size_t(p - 1)] = blockPixel(p);
-    s.check = IsWindowVisible(m_form->control(win32::kImage1));
-    s.cross = IsWindowVisible(m_form->control(win32::kImage2));
-    s.picture1 = text(win32::kPicture1);
-    s.picture2 = text(win32::kPicture2);
-    s.input = text(win32::kTxtInput);
-    s.inputEnabled = IsWindowEnabled(m_form->control(win32::kTxtInput));
-    s.timer1 = m_form->isTimer1Running();
+    s.check = IsWindowVisible(m_form->control(core::layout::Row::Image1));
+    s.cross = IsWindowVisible(m_form->control(core::layout::Row::Image2));
+    s.picture1 = text(core::layout::Row::Picture1);
+    s.picture2 = text(core::layout::Row::Picture2);
+    s.input = text(core::layout::Row::txtInput);
+    s.inputEnabled = IsWindowEnabled(m_form->control(core::layout::Row::txtInput));
+    s.timer1 = m_form->timer1Set();
     s.catchUpMs = m_form->catchUpMs();
     return s;
 }

@@ -58,6 +58,10 @@ inline constexpr Font kBlockFont{u"宋体", 21.75, 400, 134};
 inline constexpr Font kHintFont{u"Times New Roman", 18, 400, 0};
 // The pen position of the script in a glyph pane, in pixels.
 inline constexpr int kScriptX = 50, kScriptY = 0;
+// The display font is turned by this much, counter-clockwise, so the script runs downwards.
+inline constexpr int kScriptTurnDegrees = 270;
+// The most characters the input box holds.
+inline constexpr int kInputMaxLength = 32767;
 
 // ---- frmAbout, the About window ----
 inline constexpr char16_t kAboutCaption[] = u"About Pelquin";

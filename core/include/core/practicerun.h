@@ -7,6 +7,7 @@
 #ifndef TARNWICK_CORE_PRACTICERUN_H
 #define TARNWICK_CORE_PRACTICERUN_H
 
+#include "core/keys.h"
 #include "core/practicefile.h"
 #include "core/services.h"
 #include "core/view.h"
@@ -17,16 +18,6 @@
 #include <string>
 
 namespace core {
-
-// Key codes of txtInput's key down (the Windows virtual-key codes).
-namespace key {
-inline constexpr int kBack = 8, kReturn = 13, kEscape = 27, kNext = 34, kLeft = 37, kUp = 38,
-                     kRight = 39, kDown = 40, kO = 79, kF1 = 112;
-}
-// The shift state passed with a key down: which of Shift, Ctrl and Alt are held.
-namespace shiftmask {
-inline constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
-}
 
 class PracticeRun
 {
@@ -66,7 +57,6 @@ public:
 
     // True while a practice file is open for reading.
     bool isPracticeFileOpen() const { return m_file != nullptr; }
-    bool isTimer1Running() const { return m_timer1; }
 
     // ---- Practice variables ----
     std::u16string Fname;      // path of the practice file
@@ -83,9 +73,6 @@ public:
     bool bOver2 = false;       // practice file exhausted
     std::u16string GlyphStr;   // glyph code string last drawn
     std::int32_t WordCount = 0;  // receives the converter's word count; never read
-
-    // The caption held by lblianxi: the word presented last.
-    const std::u16string &lblianxiCaption() const { return m_lblianxi; }
 
     static std::int16_t CountSpaces(const std::u16string &text);
 

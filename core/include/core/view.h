@@ -14,13 +14,23 @@
 
 namespace core {
 
+// The controls the run speaks of, each named as its row of the main window's table
+// (controls.h maps every one to its row). Each list below makes its enum here and its
+// rows there.
+#define TARNWICK_ENUMERATOR(name) name,
 // Labels whose caption the run sets. lblianxi holds the target word off-screen, Label1
 // is the hint, Label2 the hidden holder of the last glyph code string.
-enum class Caption { lbtime, lbshudu, lbZql, Label1, lblianxi, Label2 };
+#define TARNWICK_CAPTIONS(X) X(lbtime) X(lbshudu) X(lbZql) X(Label1) X(lblianxi) X(Label2)
+enum class Caption { TARNWICK_CAPTIONS(TARNWICK_ENUMERATOR) };
 // The glyph panes: Picture1 the target word, Picture2 the typed text.
-enum class Pane { Picture1, Picture2 };
+#define TARNWICK_PANES(X) X(Picture1) X(Picture2)
+enum class Pane { TARNWICK_PANES(TARNWICK_ENUMERATOR) };
 // Image1 the check mark, Image2 the cross.
-enum class Mark { Image1, Image2 };
+#define TARNWICK_MARKS(X) X(Image1) X(Image2)
+enum class Mark { TARNWICK_MARKS(TARNWICK_ENUMERATOR) };
+
+// Timer1's interval: the clock and the speed are shown once a second.
+inline constexpr int kTimer1IntervalMs = 1000;
 enum class MessageIcon { None, Exclamation, Critical };
 // The icons' names, as scripts and the page write them.
 inline constexpr std::string_view kIconNames[] = {"none", "exclamation", "critical"};
@@ -53,7 +63,7 @@ public:
     virtual void setBlockColour(int p, std::uint32_t bgr) = 0;
     virtual void setMarkVisible(Mark mark, bool visible) = 0;
     // Clears the pane and draws `glyphs` (a glyph code string, possibly empty) with the
-    // display font turned by 270 degrees, the pen at x = 50, y = 0 pixels.
+    // display font turned by layout::kScriptTurnDegrees, the pen at layout::kScriptX, kScriptY.
     virtual void drawScript(Pane pane, const std::u16string &glyphs) = 0;
 
     // The input box. Setting its text is no typing: the edition must not report it back
@@ -62,7 +72,7 @@ public:
     virtual void setInputEnabled(bool enabled) = 0;
     virtual void focusInput() = 0;
 
-    // Timer1: started (again from now) with a 1000 ms interval, or stopped. Each tick
+    // Timer1: started (again from now) with kTimer1IntervalMs, or stopped. Each tick
     // calls PracticeRun::Timer1_Timer.
     virtual void setTimer1(bool running) = 0;
     // The catch-up of an early tick: one call of PracticeRun::clockCatchUp after `ms`

@@ -22,11 +22,12 @@ import tempfile
 from PIL import Image, ImageChops
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from controlids import control_id  # noqa: E402
 from winesession import WineSession  # noqa: E402
 from wineui import Probe, Screen, open_file, wait_until  # noqa: E402
 
 TITLE, ABOUT = 'Velmora', 'About Pelquin'
-IMGABOUT, IMGSTART, PICTURE1, LABEL1 = 16, 17, 12, 22   # win32/src/form1.h
+IMGABOUT, IMGSTART, PICTURE1, LABEL1 = map(control_id, ['ImgAbout', 'ImgStart', 'Picture1', 'Label1'])
 LESSON = ['manju', 'bithe']
 
 

@@ -26,6 +26,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from controlids import control_id  # noqa: E402
 from winesession import SKIP, WineSession, is_32_bit, no_32_bit_wine, probe_did_not_run  # noqa: E402
 from wineui import Probe, Screen, far_pixels, ink, wait_until  # noqa: E402
 
@@ -37,9 +38,10 @@ FOCUS_LESSON, FOCUS_WORDS = 'keyboard.txt', ['gi', 'hu gi', 'bithe']
 MAX_FAR = 4          # pixels of a pane that may differ beyond antialiasing (a pixel's
                      # reach at 100 %, two at 200 %)
 GREEN, RED, WHITE = (0, 192, 0), (255, 0, 0), (255, 255, 255)
-# Child ids of the main window (win32/src/form1.h).
-PICTURE2, TXTINPUT, PICTURE1, IMAGE1, IMAGE2, IMGABOUT, IMGSTART = 10, 11, 12, 14, 15, 16, 17
-LBTIME, LBSHUDU, LBZQL, LABEL1, BLOCKS = 18, 19, 20, 22, 100
+# Child ids of the main window, by the rows of its table.
+PICTURE2, TXTINPUT, PICTURE1, IMAGE1, IMAGE2, IMGABOUT, IMGSTART = map(
+    control_id, ['Picture2', 'txtInput', 'Picture1', 'Image1', 'Image2', 'ImgAbout', 'ImgStart'])
+LBTIME, LBSHUDU, LBZQL, LABEL1 = map(control_id, ['lbtime', 'lbshudu', 'lbZql', 'Label1'])
 
 
 class Check:
@@ -85,7 +87,7 @@ class RealRun:
                           % (pane_number, word, far, len(shown), len(expected)))
 
     def block(self, p):
-        return self.screen.pixel(*self.control(BLOCKS + p).centre())
+        return self.screen.pixel(*self.control(control_id('lb%d' % p)).centre())
 
     def blocks_are(self, colours, what):
         seen = [self.block(p) for p in range(1, 13)]
