@@ -194,7 +194,7 @@ void checkRun(const std::string &bytes)
         view.takeMessages();
         require(run.Types >= 0 && run.ATypes >= 0 && run.RightTypes >= 0, "a counter below 0", size);
         require(run.RightTypes <= run.Types, "more right words than words", size);
-        const std::u16string zql = view.state().lbZql;
+        const std::u16string zql = view.state().caption(core::Caption::lbZql);
         if (!zql.empty()) {
             const std::string shown = core::toUtf8(zql);
             const int percent = std::atoi(shown.c_str());

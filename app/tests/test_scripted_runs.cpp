@@ -125,11 +125,8 @@ public:
     script::ViewState state() override
     {
         script::ViewState v;
-        v.lbtime = u16(form.control<Row::lbtime>()->Caption());
-        v.lbshudu = u16(form.control<Row::lbshudu>()->Caption());
-        v.lbZql = u16(form.control<Row::lbZql>()->Caption());
-        v.Label1 = u16(form.control<Row::Label1>()->Caption());
-        v.lblianxi = u16(form.control<Row::lblianxi>()->Caption());
+        for (std::size_t c = 0; c < v.captions.size(); ++c)
+            v.captions[c] = u16(static_cast<controls::Label *>(form.control(core::layout::row(core::Caption(c))))->Caption());
         v.label1Visible = !form.control<Row::Label1>()->isHidden();
         for (int p = 1; p <= 12; ++p)
             v.blocks[size_t(p - 1)] = controls::toBgr(form.letterBlock(p)->ForeColor());

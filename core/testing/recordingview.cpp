@@ -11,9 +11,9 @@ namespace layout = core::layout;
 RecordingView::RecordingView(core::Converter &converter) : m_converter(converter)
 {
     m_state.blocks.fill(core::blockcolour::kNeutral);
-    // The clock's and the speed's captions as the window starts them.
-    m_state.lbtime = layout::control(layout::Row::lbtime).caption;
-    m_state.lbshudu = layout::control(layout::Row::lbshudu).caption;
+    // The captions as the window starts them (the clock's and the speed's have one).
+    for (std::size_t c = 0; c < m_state.captions.size(); ++c)
+        m_state.captions[c] = layout::control(layout::row(core::Caption(c))).caption;
     practice.Form_Load();
 }
 
@@ -21,14 +21,7 @@ void RecordingView::setCaption(core::Caption label, const std::u16string &text)
 {
     if (recordCalls)
         calls.push_back(std::string("setCaption ") + std::string(layout::controlName(label)) + " " + utf8(text));
-    switch (label) {
-    case core::Caption::lbtime: m_state.lbtime = text; break;
-    case core::Caption::lbshudu: m_state.lbshudu = text; break;
-    case core::Caption::lbZql: m_state.lbZql = text; break;
-    case core::Caption::Label1: m_state.Label1 = text; break;
-    case core::Caption::lblianxi: m_state.lblianxi = text; break;
-    case core::Caption::Label2: break;
-    }
+    m_state.caption(label) = text;
 }
 
 void RecordingView::setLabelVisible(core::Caption label, bool visible)

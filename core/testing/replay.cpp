@@ -84,8 +84,10 @@ std::u16string number(long n)
     return std::u16string(digits.begin(), digits.end());
 }
 
-template <std::u16string ViewState::*caption>
-std::u16string shown(const Observed &o) { return o.v.*caption; }
+template <std::u16string ViewState::*field>
+std::u16string shown(const Observed &o) { return o.v.*field; }
+template <core::Caption c>
+std::u16string caption(const Observed &o) { return o.v.caption(c); }
 template <std::u16string core::PracticeRun::*text>
 std::u16string variable(const Observed &o) { return o.r.*text; }
 template <auto value>
@@ -109,11 +111,9 @@ std::u16string catchUp(const Observed &o) { return o.v.catchUpMs ? number(o.v.ca
 std::u16string practiceFile(const Observed &o) { return o.r.isPracticeFileOpen() ? u"open" : u"closed"; }
 
 const Expectation kExpectations[] = {
-    {"lbtime", {{{"lbtime", Kind::Text, shown<&ViewState::lbtime>}}}},
-    {"lbshudu", {{{"lbshudu", Kind::Text, shown<&ViewState::lbshudu>}}}},
-    {"lbZql", {{{"lbZql", Kind::Text, shown<&ViewState::lbZql>}}}},
-    {"Label1", {{{"Label1", Kind::Text, shown<&ViewState::Label1>}}}},
-    {"lblianxi", {{{"lblianxi", Kind::Text, shown<&ViewState::lblianxi>}}}},
+#define TARNWICK_CAPTION_EXPECTATION(name) {#name, {{{#name, Kind::Text, caption<core::Caption::name>}}}},
+    TARNWICK_CAPTIONS(TARNWICK_CAPTION_EXPECTATION)
+#undef TARNWICK_CAPTION_EXPECTATION
     {"Picture1", {{{"Picture1", Kind::Glyphs, shown<&ViewState::picture1>}}}},
     {"Picture2", {{{"Picture2", Kind::Glyphs, shown<&ViewState::picture2>}}}},
     {"input", {{{"txtInput", Kind::Text, shown<&ViewState::input>}, {"txtInput", Kind::State, enabled}}}},

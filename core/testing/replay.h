@@ -2,6 +2,7 @@
 #ifndef TARNWICK_CORE_TESTING_REPLAY_H
 #define TARNWICK_CORE_TESTING_REPLAY_H
 
+#include "core/controls.h"
 #include "core/practicerun.h"
 #include "script.h"
 
@@ -15,7 +16,10 @@ namespace script {
 // What the view shows at one moment, read from the edition's own controls.
 struct ViewState
 {
-    std::u16string lbtime, lbshudu, lbZql, Label1, lblianxi;
+    // Every caption the run sets, by core::Caption.
+    std::array<std::u16string, std::size(core::layout::kCaptionRows)> captions;
+    std::u16string &caption(core::Caption c) { return captions[std::size_t(c)]; }
+    const std::u16string &caption(core::Caption c) const { return captions[std::size_t(c)]; }
     bool label1Visible = false;
     std::array<std::uint32_t, 12> blocks{};   // 0x00BBGGRR
     bool check = false, cross = false;        // Image1, Image2 shown

@@ -16,6 +16,15 @@
 namespace {
 
 // The icon the page shows by that name (core::iconName), if it is one.
+// The caption of the label called `name`, or Caption(-1).
+core::Caption caption(std::string_view name)
+{
+    for (std::size_t c = 0; c < std::size(core::layout::kCaptionRows); ++c)
+        if (core::layout::controlName(core::Caption(c)) == name)
+            return core::Caption(c);
+    return core::Caption(-1);
+}
+
 std::optional<core::MessageIcon> iconNamed(std::string_view name)
 {
     for (std::size_t i = 0; i < std::size(core::kIconNames); ++i)
@@ -103,11 +112,7 @@ public:
             const std::string key = script::utf8(r[0]);
             const std::u16string &value = r[1];
             const bool on = value == u"1";
-            if (key == "lbtime") v.lbtime = value;
-            else if (key == "lbshudu") v.lbshudu = value;
-            else if (key == "lbZql") v.lbZql = value;
-            else if (key == "Label1") v.Label1 = value;
-            else if (key == "lblianxi") v.lblianxi = value;
+            if (const auto c = caption(key); c != core::Caption(-1)) v.caption(c) = value;
             else if (key == "label1Visible") v.label1Visible = on;
             else if (key == "check") v.check = on;
             else if (key == "cross") v.cross = on;

@@ -55,7 +55,7 @@ TEST(OpenFileDialog, OpensInTheProgramFolderWithThePracticeFilter)
     driver.writeFile("notes.doc", "x");
     driver.clickStart(u"");
     driver.clickStart(driver.pathOf("b"));   // the default extension: b.txt
-    EXPECT_EQ(driver.state().lblianxi, u"abc");
+    EXPECT_EQ(driver.state().caption(core::Caption::lblianxi), u"abc");
     driver.clickStart(driver.pathOf("a.txt"));
     ASSERT_EQ(driver.dialogsSeen().size(), 3u);
     for (const win32test::DialogSeen &seen : driver.dialogsSeen()) {
@@ -63,7 +63,7 @@ TEST(OpenFileDialog, OpensInTheProgramFolderWithThePracticeFilter)
         EXPECT_EQ(seen.filter, L"练习文件(*.txt)");
         EXPECT_EQ(seen.files, (std::vector<std::wstring>{L"a.txt", L"b.txt"}));
     }
-    EXPECT_EQ(driver.state().lblianxi, u"manju");
+    EXPECT_EQ(driver.state().caption(core::Caption::lblianxi), u"manju");
     EXPECT_EQ(driver.state().picture1, driver.glyphsOf(u"manju"));
     EXPECT_TRUE(driver.takeMessages().empty());
 }

@@ -301,11 +301,8 @@ script::ViewState Win32Driver::state()
     using win32::windowText;
     script::ViewState s;
     const auto text = [this](core::layout::Row r) { return win32::u16(windowText(m_form->control(r))); };
-    s.lbtime = text(core::layout::Row::lbtime);
-    s.lbshudu = text(core::layout::Row::lbshudu);
-    s.lbZql = text(core::layout::Row::lbZql);
-    s.Label1 = text(core::layout::Row::Label1);
-    s.lblianxi = text(core::layout::Row::lblianxi);
+    for (std::size_t c = 0; c < s.captions.size(); ++c)
+        s.captions[c] = text(core::layout::row(core::Caption(c)));
     s.label1Visible = IsWindowVisible(m_form->control(core::layout::Row::Label1));
     for (int p = 1; p <= 12; ++p)
         s.blocks[std::size_t(p - 1)] = blockPixel(p);

@@ -158,11 +158,6 @@ class PageDriver {
     const $ = this.$;
     const view = this.page.view;
     const fields = {
-      lbtime: $('lbtime').textContent,
-      lbshudu: $('lbshudu').textContent,
-      lbZql: $('lbZql').textContent,
-      Label1: $('Label1').textContent,
-      lblianxi: $('lblianxi').textContent,
       label1Visible: $('Label1').hidden ? '0' : '1',
       check: $('Image1').hidden ? '0' : '1',
       cross: $('Image2').hidden ? '0' : '1',
@@ -173,6 +168,8 @@ class PageDriver {
       timer1: view.timer1 !== null ? '1' : '0',
       catchUpMs: String(view.catchUp ? view.catchUp.ms : 0),
     };
+    // Every caption the run sets: the main window's labels, by their names.
+    for (const el of $('Form1').querySelectorAll('.label[data-name]')) fields[el.dataset.name] = el.textContent;
     for (let p = 1; p <= 12; ++p) fields[`lb${p}`] = String(bgrOf(getComputedStyle($(`lb${p}`)).color));
     const text = Object.entries(fields).map(([k, v]) => `${k}\x1f${v}`).join('\x1e');
     return this.give(text, buffer, capacity);
