@@ -23,7 +23,7 @@ namespace layout = core::layout;
 
 namespace {
 
-const QSize kClientSize(controls::twips(layout::kMainClient.width), controls::twips(layout::kMainClient.height));
+const QSize kClientSize(layout::pixels(layout::kMainClient.width), layout::pixels(layout::kMainClient.height));
 
 QPixmap art(const char *name) { return QPixmap(QStringLiteral(":/art/") + QLatin1String(name)); }
 

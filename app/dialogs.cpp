@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include "core/filefilter.h"
 #include "core/texts.h"
 #include "practice/qtext.h"
 
@@ -11,13 +12,11 @@
 
 using practice::qs;
 
-QString qtNameFilter(const QString &filter)
+QString qtNameFilter(const std::u16string &filter)
 {
-    const QStringList parts = filter.split(u'|');
     QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString &description = parts[i];
-        const QString &pattern = parts[i + 1];
+    for (const core::FileFilter &f : core::fileFilters(filter)) {
+        const QString description = qs(f.description), pattern = qs(f.pattern);
         const QString tail = u'(' + pattern + u')';
         entries << (description.endsWith(tail) ? description
                                                : description + QStringLiteral(" (") + pattern + u')');
@@ -47,7 +46,7 @@ void hideUntranslatedColumns(QFileDialog &dialog)
 
 QString choosePracticeFile(QWidget *parent, const core::OpenFileRequest &request)
 {
-    QFileDialog dialog(parent, QString(), qs(request.initialFolder), qtNameFilter(qs(request.filter)));
+    QFileDialog dialog(parent, QString(), qs(request.initialFolder), qtNameFilter(request.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     hideUntranslatedColumns(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -8,9 +8,10 @@
 
 class QWidget;
 
-// "desc|pattern|desc|pattern..." to Qt's "desc (pattern);;..." name filters. A
-// description that already ends with its pattern in parentheses is kept as it is.
-QString qtNameFilter(const QString &filter);
+// The run's filter "desc|pattern|desc|pattern..." (core::fileFilters) as Qt's
+// "desc (pattern);;..." name filters. A description that already ends with its pattern
+// in parentheses is kept as it is.
+QString qtNameFilter(const std::u16string &filter);
 
 // Runs Qt's own Open File dialog (whatever the desktop, so that its texts are those of
 // Qt's Chinese catalogue) for `request`; the chosen file's full path, or an empty text

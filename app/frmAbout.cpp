@@ -17,7 +17,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     setWindowTitle(QString::fromUtf16(layout::kAboutCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(controls::twips(layout::kAboutClient.width), controls::twips(layout::kAboutClient.height));
+    setFixedSize(layout::pixels(layout::kAboutClient.width), layout::pixels(layout::kAboutClient.height));
     setModal(true);
     // The dialog font of a Chinese desktop.
     setFont(platform::toQFont(core::StdFont(layout::kDialogFont)));

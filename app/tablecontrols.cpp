@@ -29,7 +29,7 @@ QWidget *makeLabel(const layout::Control &c, QWidget *parent)
     if (c.kind == layout::Kind::Block) {
         // The caption's cell is taller than the distance between two blocks: each block
         // shows one step of the column, with a pixel of the ground between neighbours.
-        label->setMaximumHeight(controls::twips(layout::kBlockPitch) - 1);
+        label->setMaximumHeight(layout::pixels(layout::kBlockPitch) - 1);
     }
     if (c.font)
         label->setStdFont(core::StdFont(*c.font));

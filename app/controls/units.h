@@ -12,13 +12,11 @@
 
 namespace controls {
 
-inline constexpr int kTwipsPerPixel = core::layout::kTwipsPerPixel;
-
-inline int twips(int t) { return core::layout::pixels(t); }
-
+// A rectangle given in twips, in pixels (core::layout::pixels).
 inline QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(twips(left), twips(top), twips(width), twips(height));
+    using core::layout::pixels;
+    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 
 // Gives a control its name (also its Qt object name) and its place in the form.

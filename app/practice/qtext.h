@@ -5,10 +5,11 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace practice {
 
-inline QString qs(const std::u16string &text)
+inline QString qs(std::u16string_view text)
 {
     return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
 }

@@ -186,7 +186,7 @@ private slots:
     {
         QFETCH(QString, filter);
         QFETCH(QString, qt);
-        QCOMPARE(qtNameFilter(filter), qt);
+        QCOMPARE(qtNameFilter(filter.toStdU16String()), qt);
     }
 
     void services()

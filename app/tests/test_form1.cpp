@@ -127,7 +127,7 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QCOMPARE(form->font().family(), kSong);
-        QCOMPARE(form->font().pointSizeF(), 14.25);
+        QCOMPARE(form->font().pixelSize(), 19);   // 14.25 points at 96 dpi
         const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY((form->geometry().center() - screenCentre).manhattanLength() <= 2);
     }

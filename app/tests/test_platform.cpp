@@ -1,8 +1,10 @@
 // The layer over Qt: fonts made from request records, device contexts, text geometry,
 // and the face substitutions.
+#include "CLogFont.h"
 #include "fonts.h"
 #include "platform/devicecontext.h"
 #include "platform/fonttable.h"
+#include "platform/screen.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -88,6 +90,28 @@ private slots:
         QVERIFY(c != a);
         deleteFont(b);
         deleteFont(c);
+        QCOMPARE(liveFontCount(), live);
+    }
+
+    // The Qt window's rotated font: its handle is the table's font for the record at the
+    // screen's resolution, deleted with it (the rest of CLogFont is the core's).
+    void rotatedFontIsATableFont()
+    {
+        const int live = liveFontCount();
+        platform::overrideScreenDpiY(120);
+        {
+            CLogFont rot;
+            const core::StdFont pane(u"Sorvane", 36);
+            rot.setLogFont(&pane);
+            rot.setRotation(270);
+            const FontObject *made = fontObject(rot.Handle());
+            QVERIFY(made);
+            QCOMPARE(made->font.pixelSize(), 60);
+            QCOMPARE(made->escapement, 2700);
+            QCOMPARE(made->font.family(), QStringLiteral("Sorvane"));
+            QCOMPARE(liveFontCount(), live + 1);
+        }
+        platform::overrideScreenDpiY(0);
         QCOMPARE(liveFontCount(), live);
     }
 

@@ -22,14 +22,22 @@ std::uint8_t flag(bool on) { return on ? 255 : 0; }
 
 } // namespace
 
+std::int32_t emPixels(const StdFont &font, int dpi)
+{
+    std::int64_t product = 0;   // points x dpi, still in ten-thousandths
+    if (__builtin_mul_overflow(font.SizeFixed(), std::int64_t(dpi), &product)
+        || product == std::numeric_limits<std::int64_t>::min())
+        throw OverflowError("font height");
+    const std::int32_t px = roundToInt32(double(product) / double(StdFont::kSizeScale) / 72.0, "font height");
+    if (px == std::numeric_limits<std::int32_t>::min())
+        throw OverflowError("font height");   // its negative, the record's height, would not fit
+    return px;
+}
+
 LogFont logFontRecord(const StdFont &font, float rotation, int dpiY)
 {
     LogFont lf;
-    std::int64_t product = 0;   // points x dpi, still in ten-thousandths
-    if (__builtin_mul_overflow(font.SizeFixed(), std::int64_t(dpiY), &product)
-        || product == std::numeric_limits<std::int64_t>::min())
-        throw OverflowError("font height");
-    lf.lfHeight = roundToInt32(double(-product) / double(StdFont::kSizeScale) / 72.0, "font height");
+    lf.lfHeight = -emPixels(font, dpiY);   // ties to even round the same either side of 0
     lf.lfWidth = 0;
     lf.lfEscapement = roundToInt32(double(rotation) * 10.0, "escapement");
     lf.lfOrientation = lf.lfEscapement;

@@ -3,6 +3,7 @@
 #include "core/practicefile.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace core {
 
@@ -149,6 +150,34 @@ std::optional<int> accuracyPercent(std::int16_t rightWords, std::int16_t words)
     return int(std::int32_t(rightWords) * 100 / words);
 }
 
+namespace {
+
+// The graded messages, highest band first: a run whose shown accuracy is at least
+// `from` gets the band's opening, verb and closing.
+struct GradeBand
+{
+    int from;
+    const char16_t *opening, *verb, *closing;
+};
+constexpr GradeBand kGradeBands[] = {
+    {100, u"恭喜你,", u"你打对了", u"个,全对了！"},
+    {80, u"", u"你打对了", u"个,太棒了！"},
+    {60, u"", u"你打对了", u"个,还不错！"},
+    {1, u"", u"你只打对了", u"个,还需要努力！"},
+    {0, u"", u"你打对了", u"个,怎么搞的？全错了，努力呀！"},
+};
+
+const GradeBand &gradeBand(int shown)
+{
+    for (const GradeBand &band : kGradeBands) {
+        if (shown >= band.from)
+            return band;
+    }
+    return std::end(kGradeBands)[-1];
+}
+
+} // namespace
+
 RunScore finishScore(std::int16_t words, std::int16_t rightWords)
 {
     const std::optional<int> accuracy = accuracyPercent(rightWords, words);
@@ -165,22 +194,9 @@ RunScore finishScore(std::int16_t words, std::int16_t rightWords)
             shown = shown * 10 + (c - u'0');
     }
 
-    std::u16string opening, verb = u"你打对了", closing;
-    if (shown >= 100) {
-        opening = u"恭喜你,";
-        closing = u"个,全对了！";
-    } else if (shown >= 80) {
-        closing = u"个,太棒了！";
-    } else if (shown >= 60) {
-        closing = u"个,还不错！";
-    } else if (shown > 0) {
-        verb = u"你只打对了";
-        closing = u"个,还需要努力！";
-    } else {
-        closing = u"个,怎么搞的？全错了，努力呀！";
-    }
-    score.message = opening + u"练习文件共有" + blankSigned(words) + u"个单词，" + u"\n" + verb
-        + blankSigned(rightWords) + closing;
+    const GradeBand &band = gradeBand(shown);
+    score.message = std::u16string(band.opening) + u"练习文件共有" + blankSigned(words) + u"个单词，" + u"\n"
+        + band.verb + blankSigned(rightWords) + band.closing;
     return score;
 }
 

@@ -1,10 +1,14 @@
 // The rotated font's record: height, escapement, precision and character set from a font
 // description, a rotation and the screen's resolution.
+#include "core/controls.h"
 #include "core/logfont.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 using namespace core;
@@ -96,6 +100,59 @@ TEST(LogFontRecord, FieldsThatDoNotFit)
         font.setSizeFixed(c.sizeFixed);
         EXPECT_THROW(logFontRecord(font, c.rotation, 96), OverflowError) << c.what;
     }
+}
+
+// Every font of both windows, at the resolutions the editions are tested at: the em
+// height in pixels, the same one the Win32 window rounded half away from zero and, at 96
+// dots per inch, the whole number the page and the Qt window used unrounded.
+TEST(EmPixels, EveryWindowFontComesOutAsEveryEditionSizedIt)
+{
+    using namespace core::layout;
+    const struct
+    {
+        const Font *font;
+        int at96, at120, at192;
+    } fonts[] = {
+        {&kWindowFont, 19, 24, 38},      // 14.25 pt
+        {&kPaneFont, 48, 60, 96},        // 36
+        {&kInputFont, 24, 30, 48},       // 18
+        {&kStatusFont, 14, 18, 28},      // 10.5, a tie at 120 dpi (17.5)
+        {&kBlockFont, 29, 36, 58},       // 21.75
+        {&kHintFont, 24, 30, 48},        // 18
+        {&kDescriptionFont, 13, 16, 26}, // 9.75
+        {&kDialogFont, 12, 15, 24},      // 9
+    };
+    for (const auto &f : fonts) {
+        const double points = f.font->points;
+        EXPECT_EQ(emPixels(*f.font, 96), f.at96) << points;
+        EXPECT_EQ(emPixels(*f.font, 120), f.at120) << points;
+        EXPECT_EQ(emPixels(*f.font, 192), f.at192) << points;
+        EXPECT_EQ(double(f.at96), points * 96 / 72) << points;
+        for (int dpi : {96, 120, 192})
+            EXPECT_EQ(emPixels(*f.font, dpi), std::lround(points * dpi / 72)) << points << " pt at " << dpi;
+    }
+    // Every control's font is one of them.
+    for (const Control &c : kMainControls) {
+        if (c.font) {
+            EXPECT_TRUE(std::any_of(std::begin(fonts), std::end(fonts), [&](const auto &f) { return f.font == c.font; }))
+                << c.name;
+        }
+    }
+    for (const Control &c : kAboutControls) {
+        if (c.font) {
+            EXPECT_TRUE(std::any_of(std::begin(fonts), std::end(fonts), [&](const auto &f) { return f.font == c.font; }))
+                << c.name;
+        }
+    }
+}
+
+TEST(EmPixels, TiesGoToTheEvenPixel)
+{
+    EXPECT_EQ(emPixels(StdFont(u"x", 9.375), 96), 12);    // 12.5
+    EXPECT_EQ(emPixels(StdFont(u"x", 10.125), 96), 14);   // 13.5
+    EXPECT_EQ(emPixels(StdFont(u"x", 14.25), 144), 28);   // 28.5
+    EXPECT_EQ(emPixels(StdFont(u"x", -9.375), 96), -12);
+    EXPECT_EQ(emPixels(StdFont(u"x", 9.3751), 96), 13);
 }
 
 TEST(StdFontProperties, BoldIsAViewOfTheWeight)

@@ -124,10 +124,11 @@ export class Chooser {
 
   get open() { return this.dialog.open; }
 
-  // `request`: the run's { folder, filter }; the filter is "description|pattern".
+  // `request`: the run's { folder, filter }; the filter is { description, pattern },
+  // parsed by the module.
   show({ folder, filter }) {
     this.folder = folder;
-    this.dialog.querySelector('.filter').textContent = filter.split('|')[0];
+    this.dialog.querySelector('.filter').textContent = filter.description;
     this.answered = false;
     this.dialog.showModal();
     fitDialog(this.dialog);

@@ -4,6 +4,7 @@
 
 #include "core/codepage.h"
 #include "core/controls.h"
+#include "core/logfont.h"
 #include "core/practicerun.h"
 #include "core/texts.h"
 
@@ -42,8 +43,8 @@ std::string rect(const layout::Rect &r)
 
 std::string font(const layout::Font &f)
 {
-    // Points to CSS pixels at 96 dots per inch.
-    return "{\"face\":" + jsonString(f.face) + ",\"px\":" + std::to_string(f.points * 96 / 72) + "}";
+    // The em height in CSS pixels, 96 to the inch.
+    return "{\"face\":" + jsonString(f.face) + ",\"px\":" + std::to_string(core::emPixels(f, 96)) + "}";
 }
 
 std::string_view kindName(layout::Kind k)

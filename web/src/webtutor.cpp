@@ -2,11 +2,13 @@
 
 #include "brontel.h"
 #include "core/controls.h"
+#include "core/filefilter.h"
 #include "core/texts.h"
 
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <vector>
 
 // The page's view object is Module.view (web/page/view.js). A control crosses by its name
 // in the core's table (UTF-8: pointer, length), text as UTF-16 code units (pointer, length).
@@ -25,8 +27,13 @@ EM_JS(void, js_timer1, (int running), { Module.view.setTimer1(!!running); });
 EM_JS(void, js_catch_up, (int ms), { Module.view.setCatchUp(ms); });
 EM_JS(void, js_message, (const char16_t *p, int n, const char *icon, int iconLength),
       { Module.view.showMessage(Module.utf16(p, n), UTF8ToString(icon, iconLength)); });
-EM_JS(void, js_request_file, (const char16_t *folder, int fn, const char16_t *filter, int n),
-      { Module.view.requestFile({folder : Module.utf16(folder, fn), filter : Module.utf16(filter, n)}); });
+EM_JS(void, js_request_file,
+      (const char16_t *folder, int fn, const char16_t *description, int dn, const char16_t *pattern, int pn), {
+          Module.view.requestFile({
+              folder : Module.utf16(folder, fn),
+              filter : {description : Module.utf16(description, dn), pattern : Module.utf16(pattern, pn)}
+          });
+      });
 EM_JS(double, js_clock, (), { return Module.view.secondsSinceMidnight(); });
 
 namespace web {
@@ -36,6 +43,7 @@ namespace {
 namespace layout = core::layout;
 
 int length(const std::u16string &text) { return int(text.size()); }
+int length(std::u16string_view text) { return int(text.size()); }
 int length(std::string_view name) { return int(name.size()); }
 
 } // namespace
@@ -109,8 +117,11 @@ void WebTutor::showMessage(const std::u16string &text, core::MessageIcon icon)
 
 void WebTutor::requestFile(const core::OpenFileRequest &request)
 {
-    js_request_file(request.initialFolder.data(), length(request.initialFolder), request.filter.data(),
-                    length(request.filter));
+    // The page's chooser offers the first of the filter's pairs (the run asks for one).
+    const std::vector<core::FileFilter> filters = core::fileFilters(request.filter);
+    const core::FileFilter first = filters.empty() ? core::FileFilter{} : filters.front();
+    js_request_file(request.initialFolder.data(), length(request.initialFolder), first.description.data(),
+                    length(first.description), first.pattern.data(), length(first.pattern));
 }
 
 float WebTutor::secondsSinceMidnight() { return float(js_clock()); }

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "core/filefilter.h"
 #include "core/stdfont.h"
 #include "core/texts.h"
 #include "frmabout.h"
@@ -423,13 +424,11 @@ void Form1::showMessage(const std::u16string &text, core::MessageIcon icon)
 
 void Form1::requestFile(const core::OpenFileRequest &request)
 {
-    // "description|pattern" as the dialog's list of NUL-separated pairs.
-    std::wstring filter = wide(request.filter);
-    for (wchar_t &c : filter) {
-        if (c == L'|')
-            c = L'\0';
-    }
-    filter.append(2, L'\0');
+    // The filter's pairs as the dialog's list: each text ended by a NUL, the list by one more.
+    std::wstring filter;
+    for (const core::FileFilter &f : core::fileFilters(request.filter))
+        filter += wide(f.description) + L'\0' + wide(f.pattern) + L'\0';
+    filter += L'\0';
     std::wstring extension = wide(request.defaultExtension);
     if (extension.rfind(L"*.", 0) == 0)
         extension.erase(0, 2);

@@ -1,7 +1,8 @@
 #include "screen.h"
 
+#include "core/logfont.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace win32 {
 
@@ -19,15 +20,10 @@ RECT Screen::rect(const core::layout::Rect &r) const
     return RECT{px(r.left), px(r.top), px(r.left + r.width), px(r.top + r.height)};
 }
 
-int Screen::fontHeight(double points) const
-{
-    return -int(std::lround(points * m_dpi / 72.0));
-}
-
 HFONT Screen::createFont(const core::layout::Font &font) const
 {
     LOGFONTW lf{};
-    lf.lfHeight = fontHeight(font.points);
+    lf.lfHeight = -core::emPixels(font, m_dpi);
     lf.lfWeight = font.weight;
     lf.lfCharSet = BYTE(font.charset);
     const std::size_t n = std::min<std::size_t>(font.face.size(), LF_FACESIZE - 1);

@@ -23,10 +23,8 @@ public:
     // Pixels of a picture or a drawing position made for 96 dots per inch.
     int scaled(int px96) const { return MulDiv(px96, m_dpi, 96); }
     RECT rect(const core::layout::Rect &r) const;
-    // lfHeight of a font of `points`: minus its em height in pixels.
-    int fontHeight(double points) const;
-    // A window font (face, points, weight, character set) at this resolution; the
-    // caller deletes it.
+    // A window font (face, points, weight, character set) at this resolution, its height
+    // minus the core's em height (core::emPixels); the caller deletes it.
     HFONT createFont(const core::layout::Font &font) const;
 
 private:

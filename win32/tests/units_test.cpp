@@ -16,27 +16,25 @@
 
 namespace {
 
-using win32::CLogFont;
-
-// The handle is a real GDI font made from the core's record of the description, the
-// rotation and the screen's resolution, every field as the record has it; it is rebuilt
-// only when something changes.
-TEST(CLogFont, HandleIsTheRecordsFontAndFollowsDescriptionAndRotation)
+// The rotated font's own part in this edition: a record becomes a real GDI font with
+// every field as the record has it, at the screen's resolution (what the handle does
+// with its description and rotation is the core's CLogFont, tested there).
+TEST(CLogFont, CreateFontIsTheRecordsFont)
 {
-    CLogFont f;
-    f.setRotation(270);
-    EXPECT_EQ(f.Handle(), nullptr);   // no description yet: only the angle is kept
-    core::StdFont pane(u"宋体", 36, 600, 134);
-    pane.setItalic(true);
-    pane.setUnderline(true);
-    f.setLogFont(&pane);
-    ASSERT_NE(f.Handle(), nullptr);
-    LOGFONTA made{};
-    ASSERT_EQ(GetObjectA(f.Handle(), sizeof made, &made), int(sizeof made));
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
+    EXPECT_EQ(win32::GdiFonts::screenDpiY(), dpi);
+
+    core::StdFont pane(u"宋体", 36, 600, 134);
+    pane.setItalic(true);
+    pane.setUnderline(true);
     const core::LogFont r = core::logFontRecord(pane, 270, dpi);
+    const HFONT font = win32::GdiFonts::createFont(r);
+    ASSERT_NE(font, nullptr);
+    LOGFONTA made{};
+    ASSERT_EQ(GetObjectA(font, sizeof made, &made), int(sizeof made));
+    win32::GdiFonts::deleteFont(font);
     EXPECT_EQ(made.lfHeight, r.lfHeight);
     EXPECT_EQ(made.lfWidth, r.lfWidth);
     EXPECT_EQ(made.lfEscapement, 2700);
@@ -51,18 +49,6 @@ TEST(CLogFont, HandleIsTheRecordsFontAndFollowsDescriptionAndRotation)
     EXPECT_EQ(made.lfQuality, r.lfQuality);
     EXPECT_EQ(made.lfPitchAndFamily, r.lfPitchAndFamily);
     EXPECT_STREQ(made.lfFaceName, "\xCB\xCE\xCC\xE5");   // in the Chinese code page
-    const HFONT before = f.Handle();
-    f.setRotation(270);
-    EXPECT_EQ(f.Handle(), before);
-    f.logFont()->setSize(72);   // the copy changes, the font waits for a rebuild
-    EXPECT_EQ(f.Handle(), before);
-    f.setRotation(0);
-    ASSERT_EQ(GetObjectA(f.Handle(), sizeof made, &made), int(sizeof made));
-    EXPECT_EQ(made.lfHeight, core::logFontRecord(*f.logFont(), 0, dpi).lfHeight);
-    EXPECT_EQ(made.lfEscapement, 0);
-    f.setLogFont(nullptr);
-    EXPECT_EQ(f.Handle(), nullptr);
-    EXPECT_EQ(f.rotation(), 0.0f);
 }
 
 // Where GDI puts the ink of a glyph of Sorvane: the box around it, its place and the

@@ -9,7 +9,7 @@
 // converter library Brontel (libBrontel.so); the Manchu word is drawn from the glyph
 // codes the converter gives, with that font, as the tutor draws its script.
 // Run it with QT_QPA_PLATFORM=offscreen; it needs no display.
-// Geometry below is in window pixels (the window layout is in twips, 15 per pixel).
+// Geometry below is in window pixels, from the run core's layout in twips.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "brontel.h"
+#include "core/layout.h"
 #include "vector.h"
 
 namespace {
@@ -60,27 +61,35 @@ const QColor buttonEdge(0x5a, 0x82, 0xb8);
 
 // ---------------------------------------------------------------- layout (pixels)
 
-constexpr int kWindowW = 614;
-constexpr int kWindowH = 338;
+// The windows' places come from the run core's layout (twips), in window pixels.
+namespace layout = core::layout;
 
-QRect fromTwips(int l, int t, int w, int h) { return QRect(l / 15, t / 15, w / 15, h / 15); }
+QRect pixels(const layout::Rect &r)
+{
+    return QRect(layout::pixels(r.left), layout::pixels(r.top), layout::pixels(r.width), layout::pixels(r.height));
+}
 
-const QRect kPicture1 = fromTwips(600, 1440, 915, 2715);
-const QRect kPicture2 = fromTwips(1980, 1500, 1215, 2655);
-const QRect kHint = fromTwips(4980, 2220, 3855, 555);      // Label1
-const QRect kInput = fromTwips(4920, 3660, 3975, 495);     // txtInput
-const QRect kTime = fromTwips(1140, 4500, 735, 210);       // lbtime
-const QRect kSpeed = fromTwips(2760, 4500, 975, 255);      // lbshudu
-const QRect kScore = fromTwips(4620, 4500, 975, 255);      // lbZql
-const QPoint kStartButton(5700 / 15, 660 / 15);            // ImgStart
-const QPoint kAboutButton(7500 / 15, 660 / 15);            // ImgAbout
-const QPoint kMarkImage(3480 / 15, 3360 / 15);             // Image1 / Image2
-const QSize kButtonSize(94, 22);
-const QSize kMarkSize(60, 57);
-const QSize kTitleSize(298, 112);
-// Letter blocks: left 24 px, from the top of Picture1 down to below lb12 (its caption
-// is taller than its stored rectangle). The strip behind them stays plain.
-const QRect kBlockStrip(24, 96, 16, 160);
+// The background picture: as wide as the main window's client area, two pixels taller.
+const int kWindowW = pixels(layout::kMainClient).width();
+const int kWindowH = pixels(layout::kMainClient).height() + 2;
+
+const QRect kPicture1 = pixels(layout::Picture1);
+const QRect kPicture2 = pixels(layout::Picture2);
+const QRect kHint = pixels(layout::Label1);
+const QRect kInput = pixels(layout::txtInput);
+const QRect kTime = pixels(layout::lbtime);
+const QRect kSpeed = pixels(layout::lbshudu);
+const QRect kScore = pixels(layout::lbZql);
+const QPoint kStartButton = pixels(layout::ImgStart).topLeft();
+const QPoint kAboutButton = pixels(layout::ImgAbout).topLeft();
+const QPoint kMarkImage = pixels(layout::Image1).topLeft();   // Image2 stands there too
+const QSize kButtonSize = pixels(layout::ImgStart).size();
+const QSize kMarkSize = pixels(layout::Image1).size();
+const QSize kTitleSize(298, 112);   // inside the About window's bordered aboutImage1
+// Letter blocks: from the top of the first down to below lb12 (its caption is taller
+// than its stored rectangle), 16 pixels wide as their caption draws. The strip behind
+// them stays plain.
+const QRect kBlockStrip(layout::pixels(layout::kBlockLeft), layout::pixels(layout::kBlockTops.front()), 16, 160);
 
 // Manchu "manju", the name of the script, as the learner types it.
 const char kManchuWord[] = "manju";
@@ -655,10 +664,9 @@ int mock(const QString &dir, const QString &out, const ManchuInputs &inputs)
     p.drawImage(kStartButton, load("button-start.png"));
     p.drawImage(kAboutButton, load("button-about.png"));
 
-    const int blockTops[] = {1440, 1636, 1832, 2028, 2224, 2420, 2616, 2812, 3008, 3204, 3400, 3600};
-    for (int i = 0; i < 12; ++i) {
+    for (std::size_t i = 0; i < layout::kBlockTops.size(); ++i) {
         const QColor c = i < 3 ? QColor(0, 0xc0, 0) : i == 3 ? QColor(0xff, 0, 0) : QColor(Qt::white);
-        p.fillRect(QRect(24, blockTops[i] / 15, 16, 12), c);
+        p.fillRect(QRect(kBlockStrip.left(), layout::pixels(layout::kBlockTops[i]), kBlockStrip.width(), 12), c);
     }
     for (const QRect &pane : {kPicture1, kPicture2}) {
         p.fillRect(pane, Qt::white);

@@ -48,12 +48,20 @@ public:
     using std::overflow_error::overflow_error;
 };
 
+// The em height in whole pixels of a font on a screen of `dpi` dots per inch: points x
+// dpi / 72, computed from the size's ten-thousandths of a point, to the nearest pixel
+// with a tie going to the even one (9.375 points at 96 dpi give 12). Every font of every
+// edition is sized by it: the controls' fonts and the rotated font's record. Throws
+// OverflowError when the height does not fit 32 bits.
+std::int32_t emPixels(const StdFont &font, int dpi);
+inline std::int32_t emPixels(const layout::Font &font, int dpi) { return emPixels(StdFont(font), dpi); }
+
 // The record for `font` turned by `rotation` degrees (counter-clockwise) on a screen of
-// `dpiY` vertical dots per inch. The height is the em height, -points x dpi / 72;
-// numbers round to the nearest integer, ties to the even one (-12.5 gives -12). A font
-// turned by a whole number of degrees that is no multiple of 360 asks for an outline
-// font, and the OEM character set, which has none, becomes ANSI. The face name is cut
-// at a character boundary so that its NUL fits. Throws OverflowError.
+// `dpiY` vertical dots per inch. The height is minus the em height (emPixels); the
+// escapement rounds to the nearest integer, ties to the even one. A font turned by a
+// whole number of degrees that is no multiple of 360 asks for an outline font, and the
+// OEM character set, which has none, becomes ANSI. The face name is cut at a character
+// boundary so that its NUL fits. Throws OverflowError.
 LogFont logFontRecord(const StdFont &font, float rotation, int dpiY);
 
 } // namespace core

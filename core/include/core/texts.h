@@ -92,13 +92,9 @@ struct RunScore
 };
 
 // The accuracy caption ("100", " 85", " 5", " 0"; empty when no word was presented)
-// and the graded message chosen by the number that caption shows:
-//   100       "恭喜你," opening, "你打对了", "个,全对了！"
-//   80..99    "你打对了", "个,太棒了！"
-//   60..79    "你打对了", "个,还不错！"
-//   1..59     "你只打对了", "个,还需要努力！"
-//   0         "你打对了", "个,怎么搞的？全错了，努力呀！"
-// With no word presented the message says that the practice file holds no words.
+// and the graded message, its band (100, 80..99, 60..79, 1..59, 0: kGradeBands in
+// texts.cpp) chosen by the number that caption shows. With no word presented the
+// message says that the practice file holds no words.
 RunScore finishScore(std::int16_t words, std::int16_t rightWords);
 
 // The counters of a run are 16-bit signed; they stop at 32767 instead of wrapping.

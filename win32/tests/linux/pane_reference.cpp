@@ -9,6 +9,7 @@
 // writes DIR/1.png, DIR/2.png, ... in the size of Picture1 (or Picture2).
 #include "brontel.h"
 #include "core/layout.h"
+#include "core/logfont.h"
 #include "platform/textdraw.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ int main(int argc, char **argv)
     namespace layout = core::layout;
     const auto px = [dpi](int twips) { return int(std::lround(double(twips) * dpi / 1440.0)); };
     QFont font(QFontDatabase::applicationFontFamilies(id).value(0));
-    font.setPixelSize(int(std::lround(layout::kPaneFont.points * dpi / 72.0)));
+    font.setPixelSize(core::emPixels(layout::kPaneFont, dpi));
     font.setWeight(QFont::Normal);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::PreferQuality));
     const layout::Rect &rect = paneNumber == 1 ? layout::Picture1 : layout::Picture2;
