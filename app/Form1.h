@@ -48,12 +48,6 @@ public:
     core::PracticeRun &run() { return m_run; }
     const core::PracticeRun &run() const { return m_run; }
 
-    // Presents the next word of the practice file, or finishes the run at its end.
-    void Lianxi();
-
-    // True while a practice file is open for reading.
-    bool isPracticeFileOpen() const { return m_run.isPracticeFileOpen(); }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     // Every key pressed in this window reaches the run first, whichever control has the

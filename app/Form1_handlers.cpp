@@ -33,8 +33,6 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::Lianxi() { m_run.Lianxi(); }
-
 void Form1::txtInput_Change() { m_run.txtInput_Change(u16(control<core::layout::Row::txtInput>()->Text())); }
 
 void Form1::txtInput_KeyDown(int &keyCode, int shift)

@@ -51,16 +51,8 @@ class Xvfb:
     """An X screen of our own at 96 dots per inch, no window manager."""
 
     def __init__(self, size='1280x1024x24'):
-        read, write = os.pipe()
-        self.proc = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', size, '-dpi', '96',
-                                      '-nolisten', 'tcp'], pass_fds=[write], stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as f:
-            number = f.readline().strip()
-        if not number:
-            raise RuntimeError('Xvfb did not start')
-        self.display = ':' + number
+        from winesession import start_xvfb
+        self.proc, self.display = start_xvfb(size, '-dpi', '96')
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop('WAYLAND_DISPLAY', None)
 

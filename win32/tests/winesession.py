@@ -54,6 +54,22 @@ def _end_with_parent():
     ctypes.CDLL('libc.so.6', use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
+def start_xvfb(size, *options):
+    """An X screen of our own (Xvfb, SIZE like '1280x1024x24', more OPTIONS such as '-dpi',
+    '96'), ended with this process: the server and its display name."""
+    read, write = os.pipe()
+    proc = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', size, *options, '-nolisten', 'tcp'],
+                            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            preexec_fn=_end_with_parent)
+    os.close(write)
+    with os.fdopen(read) as f:
+        number = f.readline().strip()
+    if not number:
+        proc.kill()
+        raise RuntimeError('Xvfb did not start')
+    return proc, ':' + number
+
+
 class WineSession:
     def __init__(self, dpi=96, parent=None, screen='1280x1024x24', arch='win64'):
         self.dpi, self.parent, self.screen, self.arch = dpi, parent, screen, arch
@@ -90,16 +106,7 @@ class WineSession:
         return False
 
     def _start_screen(self):
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', self.screen, '-nolisten', 'tcp'],
-                                     pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                     preexec_fn=_end_with_parent)
-        os.close(write)
-        with os.fdopen(read) as f:
-            number = f.readline().strip()
-        if not number:
-            raise RuntimeError('Xvfb did not start')
-        self.display = ':' + number
+        self.xvfb, self.display = start_xvfb(self.screen)
 
     def _registry(self):
         lines = [r'[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]']
