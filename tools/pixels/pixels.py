@@ -76,13 +76,8 @@ class Desktop:
             return []
 
     def wait(self, predicate, what, timeout=20):
-        end = time.time() + timeout
-        while time.time() < end:
-            value = predicate()
-            if value:
-                return value
-            time.sleep(0.1)
-        raise AssertionError('timed out waiting for ' + what)
+        from wineui import wait_until
+        return wait_until(predicate, timeout, what)
 
     def wait_new_window(self, known, name='.', what='a new window'):
         return self.wait(lambda: [w for w in self.windows(name) if w not in known], what)[0]
