@@ -22,6 +22,7 @@ Where 32-bit programs cannot start, the 64-bit Windows gets the installer's 64-b
 test is reported as skipped (exit 77).
 """
 import argparse
+import contextlib
 import os
 import re
 import subprocess
@@ -97,14 +98,27 @@ def descendants(window):
         yield from descendants(child)
 
 
+@contextlib.contextmanager
+def started(c, wine, command, probe_exe):
+    """Starts COMMAND under Wine with a probe and the screen; a wait that fails inside is a
+    failed check, and afterwards the program and Wine end."""
+    running = wine.start(command)
+    probe = Probe(wine, probe_exe)
+    try:
+        yield probe, Screen(wine)
+    except AssertionError as e:
+        c(False, str(e))
+    finally:
+        probe.close()
+        running.kill()
+        wine.stop_wine()
+
+
 def welcome_page(c, wine, setup, probe_exe, dpi, pictures):
     """The installer's first page at `dpi`: Chinese title and texts, the branding line with
     the program's name and version, and the project's picture at its size (drawn 1:1)."""
     wine.set_dpi(dpi)
-    running = wine.start([wine.windows_path(setup)])
-    probe = Probe(wine, probe_exe)
-    screen = Screen(wine)
-    try:
+    with started(c, wine, [wine.windows_path(setup)], probe_exe) as (probe, screen):
         window = probe.wait_top('#32770', TITLE, timeout=60)
         time.sleep(1)                                   # the page draws its picture
         window = probe.top('#32770', TITLE)
@@ -129,12 +143,6 @@ def welcome_page(c, wine, setup, probe_exe, dpi, pictures):
             near, other = distance(pictures[dpi]), distance(pictures[288 - dpi])
             c(near < 12 and near <= other, '%d dpi: the project\'s picture for %d dpi (difference %.1f, from the other'
               ' %.1f; control %s)' % (dpi, dpi, near, other, control.rect))
-    except AssertionError as e:
-        c(False, str(e))
-    finally:
-        probe.close()
-        running.kill()
-        wine.stop_wine()
 
 
 def files_of(drive_c):
@@ -235,10 +243,8 @@ def main():
 
             # The installed program, with the system's Sorvane (none beside it), draws a word.
             c(not os.path.exists(os.path.join(program, 'Sorvane.ttf')), 'no private font beside the program')
-            running = wine.start([r'C:\Program Files\Tarnwick\Tarnwick.exe'])   # as the link starts it
-            probe = Probe(wine, os.path.join(args.windows_bin, 'tarnwick_probe.exe'))
-            screen = Screen(wine)
-            try:
+            with started(c, wine, [r'C:\Program Files\Tarnwick\Tarnwick.exe'],   # as the link starts it
+                         os.path.join(args.windows_bin, 'tarnwick_probe.exe')) as (probe, screen):
                 main_window = probe.wait_top('TarnwickForm1', 'Velmora')
                 screen.click(*main_window.child(IMGSTART).centre())
                 dialog = probe.wait_top('#32770', 'Open')
@@ -253,12 +259,6 @@ def main():
                     probe.top('TarnwickForm1', 'Velmora').child(PICTURE1)), 10, 'the word in Picture1')
                 far = far_pixels(ink(screen.grab(pane.box())), refs[(1, 'gisun')])
                 c(far <= MAX_FAR, 'the installed program draws "gisun" with the installed font (%d pixels off)' % far)
-            except AssertionError as e:
-                c(False, str(e))
-            finally:
-                probe.close()
-                running.kill()
-                wine.stop_wine()
 
             # The uninstaller starts a copy of itself and ends; the copy removes the rest.
             result = wine.run([wine.windows_path(os.path.join(program, 'uninstall.exe')), '/S'], timeout=120)
